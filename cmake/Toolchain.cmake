@@ -1,0 +1,39 @@
+# Language level, warnings, sanitizers, and the tools that make a rebuild quick where they are installed.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# The error hook names the functions of a call stack from the dynamic symbol table.
+set(CMAKE_ENABLE_EXPORTS ON)
+
+# Records are filled by naming only the fields that matter, so missing initialisers are no mistake.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+                    -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports overlapping copies inside std::string's own operator+ when it optimises.
+    add_compile_options(-Wshadow=local -Wno-restrict)
+endif()
+if(QUEMBRY_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(QUEMBRY_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # The instrumentation makes GCC see uninitialised reads inside std::optional and std::variant.
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,63 @@
+// The caches of what is drawn: sheets and their frames, single images, fonts and the palette. Whatever cannot
+// be found or read is a fault that names the file, and yields null; a null frame draws nothing.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Frame.h"
+
+namespace engine {
+
+class Painter;
+
+class Assets {
+public:
+    // Layouts, animations and particle systems name their sheets from here.
+    static constexpr std::string_view kSheetFolder = "ui/csdResources/";
+
+    explicit Assets(Painter& painter);
+    ~Assets();
+
+    // Makes the frames of the sheet at that path (without extension) known by name. Loading a sheet that is
+    // loaded, or whose frames are still in use, costs nothing.
+    bool loadSheet(const std::string& path);
+    void dropSheet(const std::string& path);
+    // A frame of a loaded sheet.
+    FramePtr frame(std::string_view name) const;
+    // The same, for a caller that expects to miss: no fault.
+    FramePtr findFrame(std::string_view name) const;
+
+    // A whole image, by its path with extension. It stays cached until it is dropped.
+    FramePtr image(const std::string& path);
+    void dropImage(const std::string& path);
+
+    // A name of the palette, or "#rrggbb".
+    std::optional<Color> color(std::string_view text);
+
+    // A parsed asset file, read once until the next purge. `load` returns null for a file it cannot read.
+    template <class T, class Load>
+    std::shared_ptr<const T> cached(const std::string& path, Load load) {
+        std::shared_ptr<const void> entry = findCached(path);
+        if (!entry) keepCached(path, entry = load());
+        return std::static_pointer_cast<const T>(entry);
+    }
+
+    // Forgets everything, so that patched files are read anew.
+    void purge();
+
+    // The memory of every texture that is alive.
+    std::size_t textureBytes() const;
+    std::string summary() const;
+
+private:
+    std::shared_ptr<const void> findCached(const std::string& path) const;
+    void keepCached(const std::string& path, std::shared_ptr<const void> entry);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

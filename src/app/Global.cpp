@@ -1,0 +1,7 @@
+#include "app/Global.h"
+
+namespace app {
+
+GlobalTable Global;
+
+}  // namespace app

@@ -54,11 +54,11 @@ PARLOUR = Room(decay=0.7, wet_db=-15.0)
 
 
 def export(art: Path, res: Path, only: list[str]) -> None:
-    """Writes every sound file whose path holds one of `only`; all of them if that is empty."""
+    """Writes every sound file whose path under `res` holds one of `only`; all if that is empty."""
     wanted = [
         score
         for score in read_scores(art)
-        if not only or any(part in (res / score.output).as_posix() for part in only)
+        if not only or any(part in score.output for part in only)
     ]
     with ThreadPoolExecutor(max_workers=3) as pool:
         list(pool.map(lambda score: export_score(score, res / score.output), wanted))

@@ -11,8 +11,9 @@
 
 namespace platform {
 
-// A function handed to the native side, which calls it on a later frame with its reply.
-using NativeCallback = std::function<void(const std::vector<std::string>& texts)>;
+// A function handed to the native side, which calls it on a later frame with its reply. It returns
+// false when the game did not take the reply, as after a restart.
+using NativeCallback = std::function<bool(const std::vector<std::string>& texts)>;
 
 using NativeArg = std::variant<std::string, std::int64_t, std::vector<std::string>, NativeCallback>;
 using NativeTable = std::map<std::string, std::string>;

@@ -25,6 +25,10 @@ struct PurchaseLog {
 
 namespace PlatformTool {
 
+// The install campaigns that the game tells apart.
+inline constexpr std::string_view kLowSpenderCampaign = "lowIAP";
+inline constexpr std::string_view kHighSpenderCampaign = "highIAP";
+
 std::string getVersion();
 std::string getAppFlyData();
 std::string getCampaign();

@@ -7,3 +7,14 @@ pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET sqlite3 libcurl libc
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
+
+# libbacktrace comes with GCC and lies among that compiler's own headers. Its header is copied out, so that
+# Clang's tools find it without being shown the others.
+file(GLOB gcc_folders /usr/lib/gcc/${CMAKE_LIBRARY_ARCHITECTURE}/*)
+find_file(BACKTRACE_HEADER include/backtrace.h PATHS ${gcc_folders} NO_DEFAULT_PATH REQUIRED)
+find_library(BACKTRACE_LIBRARY backtrace PATHS ${gcc_folders} REQUIRED)
+configure_file(${BACKTRACE_HEADER} include/backtrace/backtrace.h COPYONLY)
+add_library(backtrace STATIC IMPORTED)
+set_target_properties(backtrace PROPERTIES
+    IMPORTED_LOCATION ${BACKTRACE_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_BINARY_DIR}/include/backtrace)

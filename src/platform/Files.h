@@ -2,6 +2,8 @@
 // with "/" between their parts; a relative one is looked up in the search paths and last in the package.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +23,8 @@ public:
     enum class Place { Front, Back };
     void addSearchPath(const std::string& folder, Place place = Place::Front);
 
-    // The full path of the first file of that name.
+    // The full path of the first file of that name. The answer is kept while that file is there, until a
+    // search path is added, as every restart does: that is when a patch takes effect.
     std::optional<std::string> find(std::string_view path) const;
     // The full paths of every file of that name, in search order: a patched file, then the packaged one.
     std::vector<std::string> findAll(std::string_view path) const;
@@ -30,6 +33,7 @@ public:
 
     // The operations below take full paths, and log why when they fail.
 
+    static std::optional<std::string> readFile(const std::string& path);
     // Writes under a temporary name, flushes and renames, so a kill leaves the old file or the new one.
     static bool write(const std::string& path, std::string_view bytes);
     // Renames a damaged file to a name that is still free; it is never deleted.
@@ -41,9 +45,12 @@ public:
     static bool isFolder(const std::string& path);
 
 private:
+    std::vector<std::string> candidates(std::string_view path) const;
+
     std::string packagePath_;
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
+    mutable std::map<std::string, std::string, std::less<>> found_;
 };
 
 }  // namespace platform

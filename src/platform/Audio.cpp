@@ -1,0 +1,172 @@
+#include "platform/Audio.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+// The rate of the packaged sounds, so that loading one resamples nothing.
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+// 23 ms: short enough for a click to feel immediate, long enough not to run dry on a busy machine.
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 32;
+constexpr int kForever = -1;
+constexpr int kAllChannels = -1;
+
+using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+
+// An open audio device with what plays on it.
+class Mixer {
+public:
+    // Null, after a line in the log, when there is no device.
+    static std::unique_ptr<Mixer> open() {
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (started &&
+            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0) {
+            Mix_AllocateChannels(kChannels);
+            return std::make_unique<Mixer>();
+        }
+        log("No audio device ({}); the game plays in silence", SDL_GetError());
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+
+    ~Mixer() {
+        purge();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool playMusic(const std::string& file, bool loop) {
+        music_.reset(Mix_LoadMUS(file.c_str()));
+        if (!music_ || Mix_PlayMusic(music_.get(), loop ? kForever : 1) != 0) return false;
+        if (paused_) Mix_PauseMusic();
+        return true;
+    }
+
+    void stopMusic() { music_.reset(); }
+
+    bool playEffect(const std::string& file, bool loop, Audio::Handle handle) {
+        Mix_Chunk* const effect = decoded(file);
+        if (!effect) return false;
+        const int channel = channelForNewEffect();
+        handles_[channel] = handle;
+        Mix_PlayChannel(channel, effect, loop ? kForever : 0);
+        if (paused_) Mix_Pause(channel);
+        return true;
+    }
+
+    void stopEffect(Audio::Handle handle) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (handles_[channel] == handle) Mix_HaltChannel(channel);
+        }
+    }
+
+    void setPaused(bool paused) {
+        paused_ = paused;
+        if (paused) {
+            Mix_PauseMusic();
+            Mix_Pause(kAllChannels);
+        } else {
+            Mix_ResumeMusic();
+            Mix_Resume(kAllChannels);
+        }
+    }
+
+    // Freeing a sound also stops it.
+    void purge() {
+        music_.reset();
+        effects_.clear();
+    }
+
+private:
+    Mix_Chunk* decoded(const std::string& file) {
+        if (const auto known = effects_.find(file); known != effects_.end()) return known->second.get();
+        Effect effect(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        return effect ? effects_.emplace(file, std::move(effect)).first->second.get() : nullptr;
+    }
+
+    // A free channel, or else the one that has played longest.
+    int channelForNewEffect() const {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_Playing(channel) == 0) return channel;
+        }
+        return static_cast<int>(std::min_element(handles_.begin(), handles_.end()) - handles_.begin());
+    }
+
+    Music music_{nullptr, Mix_FreeMusic};
+    std::map<std::string, Effect> effects_;
+    // The play that each channel was given last.
+    std::array<Audio::Handle, kChannels> handles_{};
+    bool paused_ = false;
+};
+
+}  // namespace
+
+struct Audio::Impl {
+    const Files& files;
+    // Null when silent.
+    std::unique_ptr<Mixer> mixer;
+    std::function<void(const std::string&)> observer;
+    Handle lastHandle = 0;
+
+    template <class PlayFile>
+    void start(const std::string& path, PlayFile playFile) {
+        const std::optional<std::string> file = files.find(path);
+        if (!file) return fault("Cannot find the sound {}", path);
+        if (mixer && !playFile(*file)) return fault("Cannot play the sound {}: {}", path, Mix_GetError());
+        if (observer) observer(path);
+    }
+};
+
+Audio::Audio(const Files& files, Output output) : impl_(std::make_unique<Impl>(Impl{files})) {
+    if (output == Output::Device) impl_->mixer = Mixer::open();
+}
+
+Audio::~Audio() = default;
+
+void Audio::playMusic(const std::string& path, bool loop) {
+    stopMusic();
+    impl_->start(path, [&](const std::string& file) { return impl_->mixer->playMusic(file, loop); });
+}
+
+void Audio::stopMusic() {
+    if (impl_->mixer) impl_->mixer->stopMusic();
+}
+
+Audio::Handle Audio::playEffect(const std::string& path, bool loop) {
+    const Handle handle = ++impl_->lastHandle;
+    impl_->start(path, [&](const std::string& file) { return impl_->mixer->playEffect(file, loop, handle); });
+    return handle;
+}
+
+void Audio::stopEffect(Handle handle) {
+    if (impl_->mixer) impl_->mixer->stopEffect(handle);
+}
+
+void Audio::setPaused(bool paused) {
+    if (impl_->mixer) impl_->mixer->setPaused(paused);
+}
+
+void Audio::purge() {
+    if (impl_->mixer) impl_->mixer->purge();
+}
+
+void Audio::setObserver(std::function<void(const std::string& path)> observer) {
+    impl_->observer = std::move(observer);
+}
+
+}  // namespace platform

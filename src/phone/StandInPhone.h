@@ -8,25 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "phone/Switches.h"
 #include "platform/NativeSide.h"
 
 namespace phone {
 
-// How the phone behaves; may be changed at any time.
-struct Switches {
-    enum class Video { Watched, Abandoned, None };
-    enum class Store { Sells, Cancels, Fails, Silent, Forges, Down };
-
-    Video video = Video::Watched;
-    bool interstitial = true;
-    // In pixels.
-    int banner = 100;
-    Store store = Store::Sells;
-    bool login = true;
-    std::string attribution;
-    // Native methods whose calls fail.
-    std::vector<std::string> broken;
-};
+struct Device;
 
 // One bridge call as it was made. On Android the arguments' names are empty.
 struct Call {
@@ -66,8 +53,8 @@ public:
     bool isOnMobileData() const override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Device> device_;
+    std::function<void(const Call&)> observer_;
 };
 
 }  // namespace phone

@@ -1,12 +1,27 @@
-"""White shapes for particle systems to tint."""
+"""White shapes for particle systems and animations to tint."""
 
 from drawing import svg
-from kit import box, glyph, sign, soft_light
+from kit import box, glyph, sign, soft_light, stroke
+
+RAY_COUNT = 12
+
+
+def rays():
+    light = (
+        '<radialGradient id="light" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="126"><stop stop-color="#fff"/>'
+        '<stop offset="0.5" stop-color="#fff" stop-opacity="0.5"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>'
+        "</radialGradient>"
+    )
+    beams = "".join(f'<path d="M0 0-17-127H17Z" transform="rotate({360 * n / RAY_COUNT:g})"/>' for n in range(RAY_COUNT))
+    return svg(256, 256, f'{light}<g transform="translate(128 128)" fill="url(#light)">{beams}</g>')
 
 
 def frames():
-    yield "particle_dot", soft_light(48)
+    halo = '<circle cx="32" cy="32" r="26" fill="url(#soft-light)" opacity="0.6"/>'
+    yield "particle_dot", soft_light(64)
     yield "particle_disc", svg(24, 24, box(1, 1, 22, 22, 11, "white"))
-    yield "particle_spark", svg(48, 48, '<circle cx="24" cy="24" r="20" fill="url(#soft-light)" opacity="0.6"/>' + glyph("spark", 24, 24, 48))
+    yield "particle_ring", svg(112, 112, box(4, 4, 104, 104, 52, "none", stroke("white", 6)))
+    yield "particle_spark", svg(64, 64, halo + glyph("spark", 32, 32, 64))
     yield "particle_star", sign("star", 40)
     yield "particle_confetti", svg(24, 14, box(1, 1, 22, 12, 3, "white"))
+    yield "particle_rays", rays()

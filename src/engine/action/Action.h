@@ -13,6 +13,9 @@ namespace engine {
 
 class Node;
 
+// Frames do not add up to a duration exactly; a time that is this close has come.
+inline constexpr double kTimeTolerance = 1e-6;
+
 class Action {
 public:
     virtual ~Action() = default;
@@ -47,9 +50,11 @@ ActionPtr blink(double seconds, int times);
 ActionPtr hide();
 ActionPtr removeSelf();
 
+// Goes no further once one of its steps has stopped it or removed the node.
 ActionPtr sequence(std::vector<ActionPtr> actions);
 ActionPtr together(std::vector<ActionPtr> actions);
 ActionPtr repeat(int times, ActionPtr action);
+// An action that takes no time is repeated once a frame.
 ActionPtr forever(ActionPtr action);
 
 template <class... Rest>

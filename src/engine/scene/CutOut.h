@@ -8,10 +8,17 @@ namespace engine {
 
 class CutOut : public Node {
 public:
-    // Whatever is added to it, in this node's space, makes a hole where it is opaque.
+    CutOut() = default;
+
+    // Whatever is added to it, in this node's space, makes a hole where it is opaque. It is in no scene, so it
+    // stands still.
     Node& stencil() { return stencil_; }
 
     void visit(Canvas& canvas, const DrawState& parentState) const override;
+
+protected:
+    CutOut(const CutOut& other);
+    std::unique_ptr<Node> cloneSelf() const override;
 
 private:
     Node stencil_;

@@ -70,10 +70,12 @@ public:
     void touch(Touch::Phase phase, Vec2 at);
     // The node that a touch beginning there would be offered first; null when none, or a shield, stops it.
     Node* touchTarget(Vec2 at) const;
+    // Goes to every key pad, unless a shield in the overlay keeps it from those of the scene.
     void pressKey(Key key);
     // Both go to the text field that has the focus, and say whether there is one.
     bool typeText(const std::string& text);
     bool eraseText();
+    bool hasFocus(const Node& node) const;
 
     // Asks for the run to end after this frame.
     void end() { ended_ = true; }
@@ -82,20 +84,29 @@ public:
 private:
     friend class Node;
 
+    // Keeps a node that has left its tree until the frame is over.
+    void discard(std::unique_ptr<Node> node);
+    void switchScene();
+    void stepNodes(double seconds);
+    static void listTree(Node& root, std::vector<Node*>& nodes);
+
     Size screenSize_;
     double frameInterval_ = 1.0 / 60;
     float contentScaleFactor_ = 1;
     bool held_ = false;
     bool ended_ = false;
-    Scheduler scheduler_;
-    EventDispatcher events_;
+    // The painter comes before whatever may hold a texture, so that it goes last.
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<Assets> assets_;
+    Scheduler scheduler_;
+    EventDispatcher events_;
     std::unique_ptr<TouchDispatcher> touches_;
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> next_;
     std::unique_ptr<Layer> overlay_;
     std::vector<std::unique_ptr<Node>> removed_;
+    // The nodes of the present step. Kept between frames only for its memory.
+    std::vector<Node*> stepping_;
 };
 
 inline Size screenSize() {

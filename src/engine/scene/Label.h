@@ -30,6 +30,10 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) const override;
 
 private:
+    Size textSize() const;
+    // Below 1 for text that is wider than it may be.
+    float shrink() const;
+
     std::string text_;
     TextStyle style_;
     std::optional<Size> box_;

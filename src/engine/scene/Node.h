@@ -2,6 +2,7 @@
 // only at the end of the frame, so a handler may remove its own node, or its whole window, and carry on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,7 +47,8 @@ public:
     virtual ~Node();
     Node& operator=(const Node&) = delete;
 
-    // A deep copy, outside any scene: looks, children and touch handlers, but no running actions.
+    // A deep copy, outside any scene: looks, children and touch handlers, but no running actions. Throws for
+    // a class that does not override `cloneSelf`.
     std::unique_ptr<Node> clone() const;
 
     // Ends when the node, or one of its ancestors, is removed.
@@ -161,20 +163,38 @@ protected:
     // Each class that can be cloned returns a copy of itself.
     virtual std::unique_ptr<Node> cloneSelf() const;
 
-    // The node has entered, or is leaving, the running scene.
+    // The node has entered, or is leaving, the running scene. A parent hears of either before its children,
+    // and the lifetime of a removed node ends when all have heard.
     virtual void onEnter() {}
     virtual void onExit() {}
     // Each frame in the running scene, after the node's actions.
     virtual void onFrame(double /*seconds*/) {}
     // Returning false from a touch's beginning passes it on; the result is ignored for the later phases.
     virtual bool onTouch(const Touch& /*touch*/) { return false; }
+    // Sees a touch begin on a descendant, and move. Returning true takes it over: the descendant's touch is
+    // cancelled and this node's begins.
+    virtual bool interceptTouch(const Touch& /*touch*/) { return false; }
+    // Whether descendants are out of reach outside this node's box.
+    virtual bool clipsTouches() const { return false; }
+
     virtual void draw(Canvas& /*canvas*/, const DrawState& /*state*/) const {}
+    // A tint for the children that shows a passing state, such as being pressed.
+    virtual Color shade() const { return kWhite; }
+    // The node's box in its own space.
+    Rect localBox() const;
 
 private:
+    friend class ActionList;
     friend class Director;
     friend class TouchDispatcher;
 
     void attach(std::unique_ptr<Node> child, int z);
+    void insertInOrder(std::unique_ptr<Node> child);
+    std::unique_ptr<Node> takeFromParent();
+    void enterScene();
+    void leaveScene();
+    // Ends the lifetimes and the actions of the node and its descendants.
+    void retire();
 
     Lifetime lifetime_;
     Node* parent_ = nullptr;
@@ -184,6 +204,8 @@ private:
     std::string name_;
     int tag_ = kNoTag;
     int z_ = 0;
+    // Counts up with each child that is added anywhere, and so orders siblings of one z-order.
+    std::uint64_t arrival_ = 0;
     Vec2 position_;
     Vec2 anchor_;
     Size size_;

@@ -1,4 +1,5 @@
-// The two kinds of node that are as large as the screen: the scene at the root, and layers in it.
+// The two kinds of node that are as large as the screen: the scene at the root, and layers in it. Also
+// the nodes that keys and typed text go to.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -10,7 +11,12 @@ class Layer : public Node {
 public:
     Layer();
     Transform transform() const override;
+
+protected:
+    std::unique_ptr<Node> cloneSelf() const override;
 };
+
+class Scene : public Layer {};
 
 enum class Key { Back, F5 };
 
@@ -24,6 +30,12 @@ private:
     std::function<void(Key)> handler_;
 };
 
-class Scene : public Layer {};
+// A node that is typed into. It has the focus from a touch on it until a touch elsewhere.
+class TextInput {
+public:
+    virtual ~TextInput() = default;
+    virtual void typeText(std::string_view text) = 0;
+    virtual void eraseText() = 0;
+};
 
 }  // namespace engine

@@ -16,6 +16,7 @@ protected:
     std::unique_ptr<Node> cloneSelf() const override;
     void draw(Canvas& canvas, const DrawState& state) const override;
     const FramePtr& face() const override;
+    Color shade() const override;
 
 private:
     FramePtr pressedFace_;

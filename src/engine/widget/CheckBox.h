@@ -16,7 +16,7 @@ public:
 
 protected:
     std::unique_ptr<Node> cloneSelf() const override;
-    bool onTouch(const Touch& touch) override;
+    void onTap() override;
     const FramePtr& face() const override;
 
 private:

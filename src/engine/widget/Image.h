@@ -23,6 +23,10 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) const override;
     // The frame to draw now.
     virtual const FramePtr& face() const { return frame_; }
+    // Null for a picture that is simply stretched.
+    const Insets* insets() const;
+    void drawFace(Canvas& canvas, const Rect& box, const DrawState& state) const;
+    DrawState shaded(DrawState state) const;
 
 private:
     FramePtr frame_;

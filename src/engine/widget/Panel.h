@@ -20,6 +20,7 @@ public:
 protected:
     std::unique_ptr<Node> cloneSelf() const override;
     void draw(Canvas& canvas, const DrawState& state) const override;
+    bool clipsTouches() const override { return clipping_; }
 
 private:
     Color background_;

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "engine/render/Text.h"
+#include "engine/scene/Scene.h"
 #include "engine/widget/Widget.h"
 
 namespace engine {
 
-class TextField : public Widget {
+class TextField : public Widget, public TextInput {
 public:
     explicit TextField(TextStyle style = {});
 
@@ -16,14 +17,18 @@ public:
     // In characters; 0 is no limit.
     void setMaxLength(int length) { maxLength_ = length; }
 
+    void typeText(std::string_view text) override;
+    void eraseText() override;
+
     void describe(NodeFacts& facts) const override;
 
 protected:
     std::unique_ptr<Node> cloneSelf() const override;
-    bool onTouch(const Touch& touch) override;
     void draw(Canvas& canvas, const DrawState& state) const override;
 
 private:
+    void drawCaret(Canvas& canvas, const DrawState& state) const;
+
     TextStyle style_;
     std::string text_;
     std::string placeholder_;

@@ -17,7 +17,9 @@
 namespace platform {
 namespace {
 
-constexpr unsigned kRsaBits = 2048;
+constexpr int kRsaBits = 2048;
+// Three smaller primes are found many times faster than two, and the public key has the same form.
+constexpr int kRsaPrimes = 3;
 
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
@@ -114,9 +116,15 @@ bool verifyEd25519(std::string_view publicKey, std::string_view message, std::st
 RsaSigner::RsaSigner(std::shared_ptr<EVP_PKEY> key) : key_(std::move(key)) {}
 
 RsaSigner RsaSigner::generate() {
-    Key key(EVP_RSA_gen(kRsaBits), EVP_PKEY_free);
-    require(key != nullptr, "make a key");
-    return RsaSigner(std::move(key));
+    const std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
+        EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr), EVP_PKEY_CTX_free);
+    EVP_PKEY* key = nullptr;
+    require(context && EVP_PKEY_keygen_init(context.get()) > 0 &&
+                EVP_PKEY_CTX_set_rsa_keygen_bits(context.get(), kRsaBits) > 0 &&
+                EVP_PKEY_CTX_set_rsa_keygen_primes(context.get(), kRsaPrimes) > 0 &&
+                EVP_PKEY_generate(context.get(), &key) > 0,
+            "make a key");
+    return RsaSigner(Key(key, EVP_PKEY_free));
 }
 
 std::optional<RsaSigner> RsaSigner::fromPrivateKey(std::string_view text) {

@@ -27,7 +27,6 @@ bool verifyEd25519(std::string_view publicKey, std::string_view message, std::st
 // An RSA key pair, whose signatures `verifyRsaSha1` accepts.
 class RsaSigner {
 public:
-    // Takes some tenths of a second.
     static RsaSigner generate();
     // Reads what `privateKey` gave. Nothing when that is damaged.
     static std::optional<RsaSigner> fromPrivateKey(std::string_view text);

@@ -25,6 +25,8 @@ if(QUEMBRY_SANITIZE)
         # The instrumentation makes GCC see uninitialised reads inside std::optional and std::variant.
         add_compile_options(-Wno-maybe-uninitialized)
     endif()
+    add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    link_libraries(sanitizer_defaults)
 endif()
 
 find_program(CCACHE ccache)

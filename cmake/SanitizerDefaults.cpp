@@ -1,0 +1,18 @@
+// Linked into every program of a sanitized build, so that it behaves the same however it is started.
+
+extern "C" {
+
+const char* __asan_default_options() {
+    return "detect_stack_use_after_return=1:check_initialization_order=1";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+// Mesa's drivers keep memory for the life of the process. Once SDL has unloaded them nothing points to it any
+// more and it would be reported as leaked, so libraries stay loaded. No leak has to be suppressed that way.
+int dlclose(void*) {
+    return 0;
+}
+}

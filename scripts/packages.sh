@@ -13,7 +13,7 @@ TEST_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format clang-tidy
     libegl1 libegl-mesa0 xvfb xauth xdotool openssl zip
-    python3 python3-numpy scowl wordnet-base sox libsox-fmt-mp3
+    python3 python3-numpy python3-pil python3-fonttools librsvg2-bin scowl wordnet-base sox libsox-fmt-mp3
 )
 
 # install_missing PACKAGE...

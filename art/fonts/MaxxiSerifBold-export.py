@@ -6,6 +6,7 @@ import string
 from drawing import BitmapFont, Glyph, outline, svg
 from kit import stroke
 
+CHARACTERS = string.digits + string.ascii_uppercase + "+-x,.%$!/: "
 SIZE = 64
 LINE_HEIGHT = 76
 BASE = 59
@@ -30,4 +31,4 @@ def draw(char):
 
 
 def font():
-    return BitmapFont(SIZE, LINE_HEIGHT, BASE, [draw(char) for char in string.digits + string.ascii_uppercase + "+-x,.%$!/: "])
+    return BitmapFont(SIZE, LINE_HEIGHT, BASE, [draw(char) for char in CHARACTERS])

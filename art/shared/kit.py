@@ -1,4 +1,7 @@
-"""The shapes that panels, buttons and tiles are cut from. Lengths are units, y is down, colours are palette names or hex."""
+"""The shapes that panels, buttons and tiles are cut from.
+
+Lengths are units, y is down, and a colour is a palette name or any SVG paint.
+"""
 
 from drawing import PALETTE, mix, outline, svg, use
 
@@ -20,6 +23,8 @@ TONES = {
 # What the light from above turns each face into; white alone would make the dark ones chalky.
 LIGHTS = {"green": "#8fdc7c", "teal": "#6fd6dc", "coral": "#ffa184", "plum": "plumLight", "orange": "goldLight"}
 LETTER_COLOURS = {"cream": "ink", "green": "white", "orange": "ink", "grey": "#cbc5cb"}
+# Letters whose weight lies to one side look centred only when moved, by these ems, towards their open side.
+NUDGES = {"B": 0.01, "D": 0.015, "F": 0.02, "J": -0.02, "K": 0.015, "L": 0.02, "P": 0.02, "Q": 0.03, "R": 0.012}
 
 
 def paint(colour):
@@ -27,7 +32,8 @@ def paint(colour):
 
 
 def box(x, y, width, height, radius, fill, attributes=""):
-    return f'<rect x="{x:g}" y="{y:g}" width="{width:g}" height="{height:g}" rx="{radius:g}" fill="{paint(fill)}" {attributes}/>'
+    place = f'x="{x:g}" y="{y:g}" width="{width:g}" height="{height:g}"'
+    return f'<rect {place} rx="{radius:g}" fill="{paint(fill)}" {attributes}/>'
 
 
 def stroke(colour, width, opacity=1):
@@ -42,7 +48,7 @@ def placed(x, y, body, scale=1, rotation=0):
 
 
 def fade(name, *stops):
-    """A top-to-bottom gradient for url(#name), from (offset, colour) or (offset, colour, opacity) stops."""
+    """A top-to-bottom gradient for url(#name). A stop is (offset, colour) or (offset, colour, opacity)."""
     rows = "".join(
         f'<stop offset="{offset:g}" stop-color="{paint(colour)}" stop-opacity="{rest[0] if rest else 1:g}"/>'
         for offset, colour, *rest in stops
@@ -91,9 +97,10 @@ def letter(char, x, y, size, colour, weight=0.035):
     """A capital centred on (x, y), with `weight` ems added to its strokes."""
     shape = outline(char)
     left, _, right, _ = shape.bounds
-    # Letters whose weight lies to one side look centred only when moved towards their open side.
-    nudge = {"L": 0.02, "F": 0.02, "P": 0.02, "E": 0.008, "D": 0.015, "B": 0.01, "R": 0.012, "K": 0.015, "J": -0.02, "C": -0.008, "Q": 0.03}
-    x += (nudge.get(char, 0) - (left + right) / 2) * size
+    if char == "Q":
+        # Its tail would otherwise hang over the tile's lower edge.
+        y, size = y - 0.045 * size, 0.92 * size
+    x += (NUDGES.get(char, 0) - (left + right) / 2) * size
     return (
         f'<path d="{shape.path}" transform="translate({x:g} {y + CAP_HEIGHT * size / 2:g}) scale({size:g} {-size:g})" '
         f'fill="{paint(colour)}" {stroke(colour, weight)}/>'

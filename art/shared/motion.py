@@ -2,6 +2,8 @@
 
 SPARK = "particle_spark.png"
 RAYS = "particle_rays.png"
+# The rays look the same again after this many degrees, so a loop that turns them by it has no seam.
+RAY_STEP = 30
 SOFT_DOT = "particle_dot.png"
 
 

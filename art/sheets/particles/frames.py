@@ -2,8 +2,7 @@
 
 from drawing import svg
 from kit import box, glyph, sign, soft_light, stroke
-
-RAY_COUNT = 12
+from motion import RAY_STEP
 
 
 def rays():
@@ -12,7 +11,7 @@ def rays():
         '<stop offset="0.5" stop-color="#fff" stop-opacity="0.5"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>'
         "</radialGradient>"
     )
-    beams = "".join(f'<path d="M0 0-17-127H17Z" transform="rotate({360 * n / RAY_COUNT:g})"/>' for n in range(RAY_COUNT))
+    beams = "".join(f'<path d="M0 0-17-127H17Z" transform="rotate({angle})"/>' for angle in range(0, 360, RAY_STEP))
     return svg(256, 256, f'{light}<g transform="translate(128 128)" fill="url(#light)">{beams}</g>')
 
 

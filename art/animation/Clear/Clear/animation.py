@@ -11,7 +11,7 @@ LANDING = 0.45
 LENGTH = 8
 CONFETTI = 48
 CONFETTI_COLOURS = ("gold", "coralLight", "tealLight", "greenLight", "cream", "plumLight")
-SPARKS = [((-210, 560), 0.8), ((190, 600), 0.6), ((262, 480), 0.9), ((-104, 622), 0.55), ((-268, 470), 0.6), ((62, 560), 0.9)]
+SPARKS = [(-210, 560), (190, 600), (-104, 622), (262, 480), (-268, 470), (62, 560)]
 
 
 def throw(clip, number):
@@ -25,8 +25,9 @@ def throw(clip, number):
         # Squared, to put most keys into the quick first moments.
         time = life * progress**2
         flown = 1 - math.exp(-5 * time)
-        at = reach * flown + 16 * flown * math.sin(4 * time + phase), EMBLEM[1] - 40 + rise * flown - sinking * (time - flown / 5)
-        return LANDING + time, at
+        x = (reach + 16 * math.sin(4 * time + phase)) * flown
+        y = EMBLEM[1] - 40 + rise * flown - sinking * (time - flown / 5)
+        return LANDING + time, (x, y)
 
     turns = chance.randrange(6, 10)
     clip.move(
@@ -60,11 +61,12 @@ def celebrate(clip, banner, emblem, confetti):
             rotation=[(LANDING, side * -50, "backOut"), (0.95, side * 8)],
             opacity=[(LANDING, 0), (LANDING + 0.1, 255)],
         )
-    clip.move("rays", scale=[(0.3, 0.3, "cubicOut"), (1, 1)], rotation=[(0.3, 0, "sineOut"), (LENGTH, 120)], opacity=[(0.3, 0), (0.6, 190)])
+    clip.move("rays", scale=[(0.3, 0.3, "cubicOut"), (1, 1)], opacity=[(0.3, 0), (0.6, 190)])
+    clip.move("rays", rotation=[(0.3, 0, "sineOut"), (LENGTH, 120)])
     clip.move("halo", opacity=[(0.3, 0), (LANDING + 0.05, 255, "sineOut"), (1.4, 150)])
     clip.ripple("ring", LANDING, 0.5, 1, 3.2, 220)
-    for number, (at, size) in enumerate(SPARKS):
-        clip.twinkle(f"spark{number}", 0.6 + 0.45 * number, at, size, 0.9)
+    for number, at in enumerate(SPARKS):
+        clip.twinkle(f"spark{number}", 0.6 + 0.45 * number, at, 0.6 if number % 3 else 0.9, 0.9)
     for number in range(confetti):
         throw(clip, number)
 

@@ -25,7 +25,8 @@ def arc(start, end, up):
 
 
 def band(half, top, bottom, fill, width=10):
-    return f'<path d="M{arc(-half, half, top)}L{arc(half, -half, bottom)}Z" fill="{paint(fill)}" {stroke(fill, width)}/>'
+    shape = f"M{arc(-half, half, top)}L{arc(half, -half, bottom)}Z"
+    return f'<path d="{shape}" fill="{paint(fill)}" {stroke(fill, width)}/>'
 
 
 def arched_words(words, edge):
@@ -50,7 +51,8 @@ def banner(words, tone):
         tail = f"M{arc(side * 205, side * 300, 14)}L{point(side * 281, -26)}L{arc(side * 308, side * 205, -68)}Z"
         fold = f"M{point(side * 250, -46)}L{point(side * 205, -68)}L{point(side * 205, -40)}Z"
         dark = mix(edge, "night", 0.55)
-        body += f'<path d="{tail}" fill="{mix(face, edge, 0.5)}" {stroke(edge, 6)}/><path d="{fold}" fill="{dark}" {stroke(dark, 6)}/>'
+        body += f'<path d="{tail}" fill="{mix(face, edge, 0.5)}" {stroke(edge, 6)}/>'
+        body += f'<path d="{fold}" fill="{dark}" {stroke(dark, 6)}/>'
     body += band(246, 44, -48, edge, 12) + band(246, 44, -42, "url(#cloth)")
     for up in (39, -38):
         body += f'<path d="M{arc(-238, 238, up)}" fill="none" {stroke("gold", 3)} stroke-dasharray="12 9"/>'
@@ -59,7 +61,8 @@ def banner(words, tone):
 
 def laurel():
     """A sprig that grows from the lower right corner."""
-    leaf = f'<path d="M0 0C-15-12-13-34 0-46 13-34 15-12 0 0Z" fill="url(#leaf)" {stroke("greenDeep", 2.5)}/><path d="M0-3V-28" {stroke("greenDeep", 2, 0.5)}/>'
+    leaf = f'<path d="M0 0C-15-12-13-34 0-46 13-34 15-12 0 0Z" fill="url(#leaf)" {stroke("greenDeep", 2.5)}/>'
+    leaf += f'<path d="M0-3V-28" {stroke("greenDeep", 2, 0.5)}/>'
     body = fade("leaf", (0, "greenLight"), (1, mix("green", "greenLight", 0.25)))
     body += f'<path d="M146 142Q66 128 50 52" fill="none" {stroke("greenDeep", 5)}/>' + placed(50, 54, leaf, 1, -10)
     for x, y, lean in [(57, 77, -22), (75, 106, -42), (103, 128, -62)]:

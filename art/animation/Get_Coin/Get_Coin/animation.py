@@ -17,8 +17,10 @@ SPARKS = [((-120, -90), 0.9), ((95, -60), 0.7), ((110, -200), 0.55)]
 
 
 def idle(clip):
-    clip.move("pile", scale=[(0, (0.4, 0.3), "quadOut"), (0.22, (0.96, 1.12), "sineInOut"), (0.36, (1.05, 0.95), "backOut"), (0.6, (1, 1))], opacity=[(0, 0), (0.1, 255)])
-    clip.move("rays", scale=[(0, 0.4, "cubicOut"), (0.5, 1)], rotation=[(0, -30), (1, 0)], opacity=[(0, 0), (0.3, 200)])
+    spring = [(0, (0.4, 0.3), "quadOut"), (0.22, (0.96, 1.12), "sineInOut"), (0.36, (1.05, 0.95), "backOut")]
+    clip.move("pile", scale=[*spring, (0.6, (1, 1))], opacity=[(0, 0), (0.1, 255)])
+    clip.move("rays", scale=[(0, 0.4, "cubicOut"), (0.5, 1)], opacity=[(0, 0), (0.3, 200)])
+    clip.move("rays", rotation=[(0, -30), (1, 0)])
     clip.move("halo", opacity=[(0, 0), (0.3, 190)])
     for number, (at, size) in enumerate(SPARKS):
         clip.twinkle(f"spark{number}", 0.15 + 0.12 * number, at, size)
@@ -49,11 +51,9 @@ def fly(clip, number, chance):
 
 def get(clip):
     last_landing = (COINS - 1) * COIN_GAP + FLIGHT
-    clip.move(
-        "pile",
-        scale=[(0, (1, 1), "quadOut"), (0.08, (1.1, 0.86), "backOut"), (0.36, (1, 1)), (1, (1, 1), "backIn"), (LENGTH, (0.3, 0.3))],
-        opacity=[(1.15, 255), (LENGTH, 0)],
-    )
+    squash = [(0, (1, 1), "quadOut"), (0.08, (1.1, 0.86), "backOut"), (0.36, (1, 1))]
+    vanish = [(1, (1, 1), "backIn"), (LENGTH, (0.3, 0.3))]
+    clip.move("pile", scale=squash + vanish, opacity=[(1.15, 255), (LENGTH, 0)])
     clip.move("rays", rotation=[(0, 0), (LENGTH, 39)], opacity=[(0.9, 200), (LENGTH, 0)])
     clip.move("halo", opacity=[(0.9, 190), (LENGTH, 0)])
     chance = random.Random(7)

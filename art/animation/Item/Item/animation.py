@@ -3,6 +3,15 @@
 from motion import SPARK, Skeleton, pulse, shown
 
 BUTTON_MIDDLE = (1, -4)
+# When the brush turns back, where, and how it leans.
+STROKES = [
+    (0, (-30, 50), -37),
+    (0.14, (36, 22), 2),
+    (0.3, (-38, -4), -34),
+    (0.46, (36, -24), 2),
+    (0.62, (-30, -40), -30),
+    (0.9, (40, 20), -2),
+]
 
 
 def props(clip):
@@ -13,11 +22,10 @@ def props(clip):
 
 
 def brush(clip):
-    strokes = [(0, (-30, 50), -25), (0.14, (36, 22), 14), (0.3, (-38, -4), -22), (0.46, (36, -24), 14), (0.62, (-30, -40), -18), (0.9, (40, 20), 10)]
     clip.move(
         "brush",
-        at=[(time, at, "sineInOut") for time, at, _ in strokes],
-        rotation=[(time, lean - 12, "sineInOut") for time, _, lean in strokes],
+        at=[(time, at, "sineInOut") for time, at, _ in STROKES],
+        rotation=[(time, lean, "sineInOut") for time, _, lean in STROKES],
         opacity=shown(0, 0.9, 0.06),
     )
     for number, at in enumerate([(48, 34), (-50, 0), (46, -36)]):

@@ -2,12 +2,10 @@
 
 import math
 
-from motion import RAYS, SOFT_DOT, SPARK, Skeleton, pulse, shown
+from motion import RAY_STEP, RAYS, SOFT_DOT, SPARK, Skeleton, pulse, shown
 
 SPARKS = 6
 TURN = 4
-# The rays look the same again after this many degrees, so the loop has no seam.
-RAY_STEP = 30
 
 
 def behind_reward(clip):

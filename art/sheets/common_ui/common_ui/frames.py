@@ -24,15 +24,21 @@ def panel():
     return svg(160, 168, body, (56, 52, 56, 72))
 
 
+def button(tone, pressed=False):
+    return svg(88, 100, slab(4, 1, 80, 93, tone, pressed=pressed), (30, 31, 30, 39))
+
+
 def toggle(on):
     floor, wall = ("green", "greenDeep") if on else ("sandDeep", mix("sandDeep", "woodDeep", 0.35))
     mark = glyph("tick", 34, 33, 32) if on else glyph("close", 87, 33, 28, "woodDeep")
-    return svg(120, 64, hollow(2, 5, 116, 52, 26, floor, wall) + mark + slab(60 if on else 3, 1, 57, 58, "cream", 28.5, 4))
+    knob = slab(60 if on else 3, 1, 57, 58, "cream", 28.5, 4)
+    return svg(120, 64, hollow(2, 5, 116, 52, 26, floor, wall) + mark + knob)
 
 
 def surfaces():
     yield "common_panel", panel()
-    yield "common_well", svg(72, 72, hollow(0, 0, 72, 72, RADIUS, mix("sand", "paper", 0.25), mix("sand", "sandDeep", 0.6)), (28, 30, 28, 28))
+    well = hollow(0, 0, 72, 72, RADIUS, mix("sand", "paper", 0.25), mix("sand", "sandDeep", 0.6))
+    yield "common_well", svg(72, 72, well, (28, 30, 28, 28))
     yield "common_card", svg(88, 96, slab(4, 2, 80, 88, "cream", lip=6), (32, 32, 32, 40))
     yield "common_plate", svg(64, 64, box(0, 0, 64, 64, RADIUS, "white"), (26, 26, 26, 26))
     yield "common_divider", svg(24, 4, box(0, 0, 24, 4, 2, "sand"), (4, 0, 4, 0))
@@ -51,9 +57,9 @@ def surfaces():
 def controls():
     for tone in BUTTON_TONES:
         for suffix, pressed in (("", False), ("_pressed", True)):
-            yield f"common_button_{tone}{suffix}", svg(88, 100, slab(4, 1, 80, 93, tone, pressed=pressed), (30, 31, 30, 39))
+            yield f"common_button_{tone}{suffix}", button(tone, pressed)
             yield f"common_round_{tone}{suffix}", svg(88, 88, disc(88, tone, pressed))
-    yield "common_button_disabled", svg(88, 100, slab(4, 1, 80, 93, "disabled"), (30, 31, 30, 39))
+    yield "common_button_disabled", button("disabled")
     yield "common_round_disabled", svg(88, 88, disc(88, "disabled"))
     yield "common_close", svg(80, 80, disc(80, "coral") + glyph("close", 40, 36, 42))
     yield "common_close_pressed", svg(80, 80, disc(80, "coral", True) + glyph("close", 40, 38.5, 42, "paper"))

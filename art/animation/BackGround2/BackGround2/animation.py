@@ -1,0 +1,3 @@
+from landscape import valley
+
+animation = valley.animation

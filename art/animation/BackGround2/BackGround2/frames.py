@@ -1,0 +1,3 @@
+from landscape import valley
+
+frames = valley.frames

@@ -1,0 +1,3 @@
+from landscape import title
+
+frames = title.frames

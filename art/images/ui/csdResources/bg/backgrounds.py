@@ -1,0 +1,6 @@
+from landscape.chapters import CHAPTERS, background
+
+
+def pictures():
+    for scene in CHAPTERS:
+        yield scene.__name__, background(scene)

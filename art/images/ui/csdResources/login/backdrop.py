@@ -1,0 +1,5 @@
+from landscape.valley import still
+
+
+def pictures():
+    yield "login_bg", still()

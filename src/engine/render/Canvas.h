@@ -1,8 +1,12 @@
-// Drawing is recorded first and painted after. Nodes record onto a canvas, which batches consecutive pictures
-// of one texture into one draw call; the painter then turns it into pixels.
+// Drawing is recorded first and painted after. Nodes record onto a canvas, which gathers the pictures of one
+// texture into one draw call wherever that changes no pixel; the painter then turns it into pixels.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/Frame.h"
 
@@ -21,11 +25,34 @@ struct DrawState {
 
 class Canvas {
 public:
+    struct Quad {
+        // On the screen, clockwise from the picture's upper left corner.
+        std::array<Vec2, 4> corners;
+        Rect uv;
+        // Premultiplied. Added light has an alpha of 0, so it shares its draw call with other pictures.
+        Color color;
+        std::uint8_t alpha = 0;
+    };
+    struct Step {
+        enum class Kind { Draw, BeginCutOut, BeginHoles, EndCutOut };
+        Kind kind = Kind::Draw;
+        // Null for plain rectangles.
+        std::shared_ptr<Texture> texture;
+        Rect clip;
+        // Around all the quads.
+        Rect bounds;
+        std::vector<Quad> quads;
+    };
+
     explicit Canvas(float pixelsPerUnit);
-    ~Canvas();
+
+    // Empties it for the next frame, keeping its buffers.
+    void reset(float pixelsPerUnit);
 
     // The screen's real resolution, at which glyphs are drawn.
-    float pixelsPerUnit() const;
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Whether what the key stands for was drawn in the frame before, but not at this scale.
+    bool isZooming(std::size_t key, float scale);
 
     // Boxes are in the space of `state.transform`.
     void drawFrame(const Frame& frame, const Rect& box, const DrawState& state);
@@ -44,11 +71,26 @@ public:
     void endCutOut();
 
     int drawCalls() const;
+    std::span<const Step> steps() const { return {steps_.data(), stepCount_}; }
 
 private:
-    friend class Painter;
-    struct Recording;
-    std::unique_ptr<Recording> recording_;
+    struct Sighting {
+        std::size_t key;
+        float scale;
+    };
+
+    Rect clip() const;
+    void addQuad(const std::shared_ptr<Texture>& texture, const Rect& uv, const Rect& box, const DrawState& state);
+    Step& stepFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
+    Step& addStep(Step::Kind kind);
+
+    float pixelsPerUnit_;
+    // Those from `stepCount_` on are empty, and kept for their buffers.
+    std::vector<Step> steps_;
+    std::size_t stepCount_ = 0;
+    std::vector<Rect> clips_;
+    std::vector<Sighting> seen_;
+    std::vector<Sighting> seenBefore_;
 };
 
 }  // namespace engine

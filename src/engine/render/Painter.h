@@ -1,31 +1,17 @@
 // Turns a recorded canvas into pixels, on the window or in a texture.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Frame.h"
-
-namespace platform {
-class Window;
-}
 
 namespace engine {
 
 class Canvas;
+class Device;
+class GlyphAtlas;
 class Node;
-
-// A picture in memory: rows from the top, four bytes a pixel (red, green, blue, alpha).
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-
-    Color at(int x, int y) const;
-    bool savePng(const std::string& path) const;
-};
 
 class Painter {
 public:
@@ -34,13 +20,19 @@ public:
 
     float pixelsPerUnit() const;
 
-    // Paints onto the window's surface, without presenting it.
+    // Clears and paints the window's surface, without presenting it.
     void paint(const Canvas& canvas);
     // What was painted last.
     Bitmap readPixels();
 
     // The node as it looks on the screen now, blurred, as a picture of the whole screen.
     FramePtr blur(const Node& node);
+
+    // After the renderer has lost its textures: each is made again when it is next painted.
+    void recoverSurface();
+
+    Device& device();
+    GlyphAtlas& glyphs();
 
 private:
     struct Impl;

@@ -1,0 +1,54 @@
+// The window's renderer as the engine sees it: what it can do, and the textures that live on it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <unordered_set>
+
+#include <SDL_render.h>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Texture;
+
+class Device {
+public:
+    // Blend modes for premultiplied colours: one picture over another, and one erasing another.
+    static SDL_BlendMode overMode();
+    static SDL_BlendMode eraseMode();
+
+    Device(platform::Window& window, Size screenSize) : window_(window), screenSize_(screenSize) {}
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    platform::Window& window() const { return window_; }
+    Size screenSize() const { return screenSize_; }
+    float pixelsPerUnit() const;
+    // A window that nobody sees may never be painted, so its textures wait until they are.
+    bool defersTextures() const { return window_.isOffscreen(); }
+
+    // These three make an offscreen window create its renderer.
+    SDL_Renderer* renderer() const { return window_.renderer(); }
+    // False where there are no custom blend modes, as on the software renderer: textures then have straight alpha.
+    bool premultiplies();
+    // The present target, inside its viewport.
+    Bitmap readPixels(PixelSize size) const;
+
+    // Frees every texture's pixels; each makes them again when it is next painted.
+    void releaseTextures();
+    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t textureBytes() const;
+
+private:
+    friend class Texture;
+
+    platform::Window& window_;
+    Size screenSize_;
+    std::optional<bool> premultiplies_;
+    std::unordered_set<Texture*> textures_;
+};
+
+}  // namespace engine

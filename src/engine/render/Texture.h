@@ -1,0 +1,88 @@
+// Pixels on the renderer. A texture keeps no copy of them but knows how to make them, so it can wait until it
+// is first painted, follow the window's resolution and outlive a lost device.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Device;
+
+class Texture {
+public:
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Brings the pixels up to date. Never call it while painting: it may itself paint.
+    virtual void prepare() = 0;
+    // Null before `prepare`, and when that has failed.
+    SDL_Texture* handle() const { return handle_; }
+    void release();
+
+    // As held by the renderer, or as it will be.
+    virtual PixelSize size() const = 0;
+    // The part of the texture that the picture fills, 0 to 1 each way.
+    virtual Vec2 extent() const { return {1, 1}; }
+
+protected:
+    enum class Use { Picture, Target };
+
+    explicit Texture(Device& device);
+    Device& device() const { return *device_; }
+
+    // Makes the renderer's texture anew, with undefined pixels.
+    bool create(Use use = Use::Picture);
+    // Takes premultiplied pixels.
+    void upload(Bitmap bitmap, int x = 0, int y = 0);
+
+private:
+    friend class Device;
+
+    // Null once the device has gone: a frame may be held for longer than the window lives.
+    Device* device_;
+    SDL_Texture* handle_ = nullptr;
+};
+
+// The picture of an image file. The renderer has no mipmaps and would alias below half size, so on a screen of
+// up to one pixel a unit it holds the picture halved, which also takes a quarter of the memory.
+class ImageTexture : public Texture {
+public:
+    static constexpr float kPixelsPerUnit = 2;
+
+    ImageTexture(Device& device, std::string fullPath, PixelSize fileSize);
+
+    PixelSize fileSize() const { return fileSize_; }
+    bool isBroken() const { return broken_; }
+
+    void prepare() override;
+    PixelSize size() const override;
+    Vec2 extent() const override;
+
+private:
+    bool wantsHalf() const;
+
+    std::string fullPath_;
+    PixelSize fileSize_;
+    bool halved_;
+    bool broken_ = false;
+};
+
+// A texture to paint into.
+class TargetTexture : public Texture {
+public:
+    TargetTexture(Device& device, PixelSize size) : Texture(device), size_(size) {}
+
+    void prepare() override;
+    PixelSize size() const override { return size_; }
+    using Texture::upload;
+
+private:
+    PixelSize size_;
+};
+
+}  // namespace engine

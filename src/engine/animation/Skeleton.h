@@ -27,7 +27,7 @@ public:
     // Starts the clip from its beginning, in place of whatever plays or waits. An unknown clip is a fault and
     // ends at the next frame, so that nobody waits for it for ever.
     void play(const std::string& clip, Mode mode = Mode::Once);
-    // Starts the clip when the one before it has ended.
+    // Starts the clip when the one before it has ended, or, if that loops, has finished its round.
     void playNext(const std::string& clip, Mode mode = Mode::Once);
     const std::string& clip() const;
 

@@ -25,7 +25,7 @@ public:
     // loaded, or whose frames are still in use, costs nothing.
     bool loadSheet(const std::string& path);
     void dropSheet(const std::string& path);
-    // A frame of a loaded sheet.
+    // A frame of a sheet that is loaded, or dropped but still in use.
     FramePtr frame(std::string_view name) const;
     // The same, for a caller that expects to miss: no fault.
     FramePtr findFrame(std::string_view name) const;

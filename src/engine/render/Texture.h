@@ -57,7 +57,6 @@ public:
     ImageTexture(Device& device, std::string fullPath, PixelSize fileSize);
 
     PixelSize fileSize() const { return fileSize_; }
-    bool isBroken() const { return broken_; }
 
     void prepare() override;
     PixelSize size() const override;

@@ -169,6 +169,18 @@ std::vector<std::pair<std::string, AssetValue>> AssetValue::fields() const {
     return fields;
 }
 
+std::vector<AssetValue> AssetValue::itemsOf(std::string_view key) const {
+    const std::optional<AssetValue> list = find(key);
+    if (!list) return {};
+    return list->items();
+}
+
+std::vector<std::pair<std::string, AssetValue>> AssetValue::fieldsOf(std::string_view key) const {
+    const std::optional<AssetValue> object = find(key);
+    if (!object) return {};
+    return object->fields();
+}
+
 void AssetValue::allowOnly(std::initializer_list<std::string_view> keys) const {
     for (const auto& [key, value] : fields()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) value.fail("unknown field");

@@ -66,6 +66,9 @@ public:
     std::optional<AssetValue> find(std::string_view key) const;
     // The fields of an object by name, without its remarks ("comment", and names that begin with "_").
     std::vector<std::pair<std::string, AssetValue>> fields() const;
+    // The elements, and the fields, of a field that may be left out.
+    std::vector<AssetValue> itemsOf(std::string_view key) const;
+    std::vector<std::pair<std::string, AssetValue>> fieldsOf(std::string_view key) const;
     // Any other field, remarks apart, is an error.
     void allowOnly(std::initializer_list<std::string_view> keys) const;
 

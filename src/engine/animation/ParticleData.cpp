@@ -1,5 +1,7 @@
 #include "engine/animation/ParticleData.h"
 
+#include <algorithm>
+
 #include "engine/render/Assets.h"
 #include "engine/scene/Director.h"
 #include "platform/Log.h"
@@ -35,8 +37,10 @@ void readMotion(const AssetValue& root, ParticleData& data) {
 }
 
 void readEmission(const AssetValue& root, ParticleData& data) {
-    if (const auto rate = root.find("rate")) data.rate = readAmount(*rate, kMostParticles / std::max(1.0F, data.life.most));
-    if (const auto burst = root.find("burst")) data.burst = static_cast<int>(readAmount(*burst, kMostParticles));
+    if (const auto rate = root.find("rate"))
+        data.rate = readAmount(*rate, kMostParticles / std::max(1.0F, data.life.most));
+    if (const auto burst = root.find("burst"))
+        data.burst = static_cast<int>(readAmount(*burst, kMostParticles));
     if (const auto duration = root.find("duration")) data.duration = readAmount(*duration);
     if (const auto prewarm = root.find("prewarm")) data.prewarm = readAmount(*prewarm, kLongestPrewarm);
     if (const auto area = root.find("area")) data.area = area->size();
@@ -45,7 +49,8 @@ void readEmission(const AssetValue& root, ParticleData& data) {
 
 void readLooks(const AssetValue& root, ParticleData& data) {
     data.frames.addSheet(std::string(Assets::kSheetFolder) + root["sheet"].text());
-    for (const AssetValue& frame : root["frames"].items()) data.frameChoices.push_back(data.frames.add(frame.text()));
+    for (const AssetValue& frame : root["frames"].items())
+        data.frameChoices.push_back(data.frames.add(frame.text()));
     if (data.frameChoices.empty()) root["frames"].fail("expected at least one frame");
     for (const AssetValue& color : root.itemsOf("colors")) data.colors.push_back(color.color());
     if (data.colors.empty()) data.colors.push_back(kWhite);
@@ -61,9 +66,9 @@ std::shared_ptr<const ParticleData> read(const std::string& file) {
     const ParticleData nothing{FrameList(file)};
     try {
         const AssetValue root = AssetValue::readFile(file);
-        root.allowOnly({"sheet", "frames", "blend", "rate", "burst", "duration", "prewarm", "area", "trail", "life",
-                        "speed", "direction", "rotation", "spin", "gravity", "drag", "sway", "size", "endScale",
-                        "colors", "opacity", "fadeIn", "fadeOut"});
+        root.allowOnly({"sheet", "frames", "blend",    "rate",      "burst",    "duration", "prewarm", "area",
+                        "trail", "life",   "speed",    "direction", "rotation", "spin",     "gravity", "drag",
+                        "sway",  "size",   "endScale", "colors",    "opacity",  "fadeIn",   "fadeOut"});
         const auto data = std::make_shared<ParticleData>(nothing);
         readMotion(root, *data);
         readEmission(root, *data);

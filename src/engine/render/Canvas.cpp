@@ -16,11 +16,13 @@ Rect between(float left, float bottom, float right, float top) {
 }
 
 Rect united(const Rect& a, const Rect& b) {
-    return between(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.right(), b.right()), std::max(a.top(), b.top()));
+    return between(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.right(), b.right()),
+                   std::max(a.top(), b.top()));
 }
 
 Rect shared(const Rect& a, const Rect& b) {
-    return between(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.right(), b.right()), std::min(a.top(), b.top()));
+    return between(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.right(), b.right()),
+                   std::min(a.top(), b.top()));
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -52,8 +54,7 @@ float shrinkToFit(float length, float borders) {
 
 Canvas::Canvas(float pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {}
 
-void Canvas::reset(float pixelsPerUnit) {
-    pixelsPerUnit_ = pixelsPerUnit;
+void Canvas::reset() {
     for (Step& step : steps_) {
         step.texture.reset();
         step.quads.clear();
@@ -88,9 +89,9 @@ void Canvas::drawSliced(const Frame& frame, const Rect& box, const Insets& inset
     const Rect& uv = frame.uv;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            const Rect part = between(uv.x + uv.width * across.frame[column], uv.y + uv.height * down.frame[row],
-                                      uv.x + uv.width * across.frame[column + 1],
-                                      uv.y + uv.height * down.frame[row + 1]);
+            const Rect part =
+                between(uv.x + uv.width * across.frame[column], uv.y + uv.height * down.frame[row],
+                        uv.x + uv.width * across.frame[column + 1], uv.y + uv.height * down.frame[row + 1]);
             const Rect place = between(box.x + across.box[column], box.top() - down.box[row + 1],
                                        box.x + across.box[column + 1], box.top() - down.box[row]);
             addQuad(frame.texture, part, place, state);

@@ -47,7 +47,8 @@ public:
     explicit Canvas(float pixelsPerUnit);
 
     // Empties it for the next frame, keeping its buffers.
-    void reset(float pixelsPerUnit);
+    void reset();
+    void setPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
 
     // The screen's real resolution, at which glyphs are drawn.
     float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -80,7 +81,8 @@ private:
     };
 
     Rect clip() const;
-    void addQuad(const std::shared_ptr<Texture>& texture, const Rect& uv, const Rect& box, const DrawState& state);
+    void addQuad(const std::shared_ptr<Texture>& texture, const Rect& uv, const Rect& box,
+                 const DrawState& state);
     Step& stepFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
     Step& addStep(Step::Kind kind);
 

@@ -56,9 +56,11 @@ struct Painter::Impl {
     Device device;
     Compositor compositor{device};
     GlyphAtlas glyphs{device};
+    Canvas frame{1};
 };
 
-Painter::Painter(platform::Window& window, Size screenSize) : impl_(std::make_unique<Impl>(window, screenSize)) {}
+Painter::Painter(platform::Window& window, Size screenSize)
+    : impl_(std::make_unique<Impl>(window, screenSize)) {}
 
 Painter::~Painter() = default;
 
@@ -68,6 +70,19 @@ float Painter::pixelsPerUnit() const {
 
 void Painter::paint(const Canvas& canvas) {
     impl_->compositor.paintWindow(canvas);
+}
+
+void Painter::paintFrame(const std::function<void(Canvas&)>& record) {
+    Canvas& canvas = impl_->frame;
+    canvas.setPixelsPerUnit(pixelsPerUnit());
+    try {
+        record(canvas);
+        paint(canvas);
+    } catch (...) {
+        canvas.reset();
+        throw;
+    }
+    canvas.reset();
 }
 
 Bitmap Painter::readPixels() {

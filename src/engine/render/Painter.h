@@ -1,6 +1,7 @@
 // Turns a recorded canvas into pixels, on the window or in a texture.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/Bitmap.h"
@@ -22,6 +23,8 @@ public:
 
     // Clears and paints the window's surface, without presenting it.
     void paint(const Canvas& canvas);
+    // The same for a frame that is recorded now, on a canvas that is reused from frame to frame.
+    void paintFrame(const std::function<void(Canvas&)>& record);
     // What was painted last.
     Bitmap readPixels();
 

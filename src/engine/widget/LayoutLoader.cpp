@@ -76,6 +76,7 @@ std::unique_ptr<Node> makeField(const NodeDescription& node) {
     auto field = std::make_unique<TextField>(node.textStyle);
     field->setText(node.text);
     field->setPlaceholder(node.placeholder);
+    field->setMaxWidth(node.maxWidth);
     field->setMaxLength(node.maxLength);
     return field;
 }

@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
-constexpr float kPlaceholderAlpha = 0.4F;
+constexpr float kPlaceholderOpacity = 100;
 constexpr float kCaretWidth = 3;
+// As a part of the field's height.
+constexpr float kCaretHeight = 0.7F;
 
 // Whether the byte begins a character of UTF-8.
 bool beginsCharacter(char byte) {
@@ -22,23 +24,42 @@ bool isControl(char byte) {
 
 }  // namespace
 
-TextField::TextField(TextStyle style) : style_(std::move(style)) {
+TextField::TextField(TextStyle style) : shown_("", std::move(style)) {
     setAnchor(kCenter);
     setTouchEnabled(true);
+    if (shown_.style().align == TextStyle::Align::Left) shown_.setAnchor({0, 0.5F});
+    if (shown_.style().align == TextStyle::Align::Right) shown_.setAnchor({1, 0.5F});
+}
+
+void TextField::setText(std::string text) {
+    text_ = std::move(text);
+    refresh();
+}
+
+void TextField::setPlaceholder(std::string placeholder) {
+    placeholder_ = std::move(placeholder);
+    refresh();
+}
+
+void TextField::refresh() {
+    shown_.setText(text_.empty() ? placeholder_ : text_);
+    shown_.setOpacity(text_.empty() ? kPlaceholderOpacity : 255);
 }
 
 void TextField::typeText(std::string_view text) {
     auto length = std::count_if(text_.begin(), text_.end(), beginsCharacter);
     for (const char byte : text) {
         if (isControl(byte)) continue;
-        if (beginsCharacter(byte) && maxLength_ > 0 && ++length > maxLength_) return;
+        if (beginsCharacter(byte) && maxLength_ > 0 && ++length > maxLength_) break;
         text_ += byte;
     }
+    refresh();
 }
 
 void TextField::eraseText() {
     const auto last = std::find_if(text_.rbegin(), text_.rend(), beginsCharacter);
     text_.erase(last == text_.rend() ? text_.begin() : std::prev(last.base()), text_.end());
+    refresh();
 }
 
 void TextField::describe(NodeFacts& facts) const {
@@ -50,20 +71,14 @@ std::unique_ptr<Node> TextField::cloneSelf() const {
 }
 
 void TextField::draw(Canvas& canvas, const DrawState& state) const {
-    DrawState textState = state;
-    if (text_.empty()) textState.alpha *= kPlaceholderAlpha;
-    drawText(canvas, text_.empty() ? placeholder_ : text_, style_, 0, localBox(), textState);
-    if (Director::get().hasFocus(*this)) drawCaret(canvas, state);
-}
+    DrawState aligned = state;
+    aligned.transform = state.transform * Transform::make({shown_.anchor().x * size().width, size().height / 2});
+    shown_.visit(canvas, aligned);
+    if (!Director::get().hasFocus(*this)) return;
 
-void TextField::drawCaret(Canvas& canvas, const DrawState& state) const {
-    const float textWidth = measureText(text_, style_).width;
-    const float height = std::min(measureText("|", style_).height, size().height);
-    float x = size().width;
-    if (style_.align == TextStyle::Align::Left) x = textWidth;
-    if (style_.align == TextStyle::Align::Center) x = (size().width + textWidth) / 2;
-    canvas.fillRect({x, (size().height - height) / 2, kCaretWidth, height},
-                    {state.transform, state.tint * style_.color, state.alpha});
+    const float height = size().height * kCaretHeight;
+    aligned.tint = state.tint * shown_.style().color;
+    canvas.fillRect({text_.empty() ? 0 : shown_.boundingBox().right(), -height / 2, kCaretWidth, height}, aligned);
 }
 
 }  // namespace engine

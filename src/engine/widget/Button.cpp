@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr Color kPressed{228, 228, 228};
+// Light enough to leave a caption readable on a grey face.
+constexpr Color kSlightShade{228, 228, 228};
 
 }  // namespace
 
@@ -29,7 +30,8 @@ const FramePtr& Button::face() const {
 }
 
 Color Button::shade() const {
-    return isBright() && isPressed() && !pressedFace_ ? kPressed : Image::shade();
+    if (!isBright()) return disabledFace_ ? kSlightShade : Image::shade();
+    return isPressed() && !pressedFace_ ? kSlightShade : kWhite;
 }
 
 void Button::draw(Canvas& canvas, const DrawState& state) const {

@@ -2,10 +2,13 @@
 // switches and the layout class of the screen. A restart empties it and builds everything anew.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Config.h"
+#include "app/rules/Random.h"
 #include "engine/Geometry.h"
 #include "platform/Lifetime.h"
 
@@ -26,6 +29,7 @@ class ShopManager;
 class UIManager;
 class mainManager;
 class music_util;
+struct UserStrategyState;
 
 enum class GLOBAL_GAME_STATE { GAMING = 1, UPDATE = 2, ERROR = 3 };
 
@@ -34,6 +38,8 @@ struct GlobalTable {
     // Ends at the next restart. It owns what belongs to no window and no manager, such as a native reply.
     std::shared_ptr<platform::Lifetime> session = std::make_shared<platform::Lifetime>();
     Config config;
+    // The one generator behind every draw of the game.
+    rules::Random random;
 
     // Keeps analytics from being sent, and prints the answers.
     bool DEBUG = false;
@@ -63,6 +69,8 @@ struct GlobalTable {
     std::shared_ptr<ChargeManager> chargeMgr;
     std::shared_ptr<DialogManager> dialogMgr;
     std::shared_ptr<music_util> musicMgr;
+    // From UserStrategy::start on.
+    std::shared_ptr<UserStrategyState> userStrategy;
     // Only while NEED_UPDATE is on.
     std::shared_ptr<HotUpdate> hotUpdate;
     // The game has no server, so nothing creates it.
@@ -72,5 +80,8 @@ struct GlobalTable {
 };
 
 extern GlobalTable Global;
+
+// The coins of a purchase that was credited at start, until the lobby has shown them. It survives a restart.
+extern std::optional<std::int64_t> pendingOrderData;
 
 }  // namespace app

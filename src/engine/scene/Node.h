@@ -35,6 +35,8 @@ struct NodeFacts {
     std::optional<std::string> text;
     std::optional<std::string> frame;
     std::optional<float> percent;
+    // For a node that leaves the taking of touches to a child.
+    std::optional<bool> touchable;
     // Further facts by name, such as a letter card's "char" and "status".
     std::vector<std::pair<std::string, std::string>> more;
 };

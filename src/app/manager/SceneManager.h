@@ -1,0 +1,37 @@
+// Switches between the two scenes, and restarts the game when it returns from a long stay in the background.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/base/EngineNames.h"
+#include "app/manager/BaseManager.h"
+
+namespace app {
+
+class GameScene;
+
+class SceneManager : public manager::BaseManager {
+public:
+    SceneManager();
+
+    // The scene is current at once, and runs from the next frame.
+    engine::Scene& replaceScene(std::string_view sceneName);
+    void enterScene();
+    void enterGameScene();
+
+    std::string getCurSceneName() const { return p_curScene ? p_curScene->name() : ""; }
+    // Null while the loading scene is the current one.
+    GameScene* gameScene() const;
+
+    Ref<engine::Scene> p_curScene;
+
+private:
+    void onEnterForeground();
+
+    // 0 until the first background event.
+    std::int64_t m_enterbackgroundTick = 0;
+};
+
+}  // namespace app

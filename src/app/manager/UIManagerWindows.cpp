@@ -1,0 +1,76 @@
+// The windows that the UI manager owns: the play screens, their pop-ups and the help page.
+#include "app/Global.h"
+#include "app/base/Role.h"
+#include "app/define/Layers.h"
+#include "app/manager/PopWindowManager.h"
+#include "app/manager/UIManager.h"
+#include "app/ui/EnterWnd.h"
+#include "app/ui/GameWnd.h"
+#include "app/utils/UiHelpers.h"
+#include "platform/System.h"
+
+namespace app {
+namespace {
+
+constexpr int kTutorialLevels = 2;
+constexpr std::string_view kEnterWndRecord = "EnterWnd";
+
+}  // namespace
+
+template <class Wnd>
+void UIManager::simpleSetWnd(std::string_view name, int layerTag) {
+    const auto open = [this, name, layerTag](const WndArgs& args) {
+        return wndData[name].open<Wnd>(name, layerTag, args);
+    };
+    const auto close = [this, name] {
+        wndData[name].close();
+        clearTexture(name);
+    };
+    Global.popwndMgr->registFunc(name, {open, close});
+}
+
+UIManager::UIManager() {
+    simpleSetWnd<GameWnd>(WND_NAME::GAME_WND, MAINUI_LAYER);
+}
+
+BaseWnd* UIManager::getWnd(std::string_view name) const {
+    const auto slot = wndData.find(name);
+    return slot == wndData.end() ? nullptr : slot->second.get();
+}
+
+GameWnd* UIManager::getGameWnd() const {
+    for (const auto name : {WND_NAME::GAME_WND, WND_NAME::CHALLENGE_WND, WND_NAME::TUTORIAL_WND}) {
+        if (auto* screen = dynamic_cast<GameWnd*>(getWnd(name))) return screen;
+    }
+    return nullptr;
+}
+
+void UIManager::openGameWnd() {
+    Global.popwndMgr->open(Global.role->getLevel() <= kTutorialLevels ? WND_NAME::TUTORIAL_WND
+                                                                      : WND_NAME::GAME_WND);
+}
+
+void UIManager::openFaqWnd() {
+    platform::System& system = platform::System::get();
+    if (system.target() != platform::Target::Windows) {
+        Global.popwndMgr->open(WND_NAME::FAQ_WND);
+    } else if (const auto page = system.files().find("res/html/ios/index.html")) {
+        system.openUrl(*page);
+    }
+}
+
+void UIManager::checkMsgClose(bool ignoreBlur) {
+    if (!ignoreBlur) CloseBlur();
+    if (GameWnd* screen = getGameWnd()) screen->onMsgLayerClose();
+}
+
+void UIManager::_openEnterWnd() {
+    if (!enterWnd_) enterWnd_ = Director::get().runningScene()->add<EnterWnd>();
+}
+
+void UIManager::_closeEnterWnd() {
+    if (enterWnd_) enterWnd_->toDestory();
+    clearTexture(kEnterWndRecord);
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+// Owns the loading screen, and steps it through the update check, one state a frame.
+#pragma once
+
+#include <string_view>
+
+#include "app/base/BaseManager.h"
+#include "app/base/WndSlot.h"
+
+namespace app {
+
+class EnterGameWnd;
+
+class EnterGameManager : public base::BaseManager {
+public:
+    EnterGameManager();
+
+    void startEnterGame();
+    void setEnterPercent(double percent);
+    void setEnterText(std::string_view text);
+    void loadEnterGameSet(int percent);
+    void loadEnterGameEnd();
+
+private:
+    enum State {
+        EnterGameState_Update = 1,
+        EnterGameState_Updating = 2,
+        EnterGameState_UpdateFinish = 3,
+        EnterGameState_LogIn = 4,
+        EnterGameStatePre_LoadRes = 5,
+    };
+
+    BaseWnd* _openEnterGameWnd();
+    void _closeEnterGameWnd();
+    EnterGameWnd* window() const;
+
+    void onUpdate();
+    void update();
+    void checkUpdateState();
+    void onEnterGameFinish();
+
+    WndSlot m_entergamewnd;
+    int m_schedulerHandle = 0;
+    State m_enterstate = EnterGameState_Update;
+    int m_percent = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,103 @@
+#include "app/module/entergame/EnterGameWnd.h"
+
+#include <algorithm>
+
+#include "app/Global.h"
+#include "app/define/SharedAssets.h"
+#include "app/define/WndName.h"
+#include "app/manager/DataManager.h"
+#include "app/manager/SceneManager.h"
+#include "app/manager/UIManager.h"
+#include "app/module/UserStrategy/UserStrategy.h"
+#include "app/module/charge/ChargeManager.h"
+#include "app/utils/PlatformTool.h"
+#include "app/utils/UiHelpers.h"
+#include "engine/widget/LoadingBar.h"
+#include "platform/Errors.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+
+namespace app {
+namespace {
+
+// The screen stays long enough not to be a flicker, and its full bar long enough to be seen.
+constexpr double kShortestStay = 1;
+constexpr double kFullBarTime = 0.1;
+constexpr double kPreloadDelay = 0.2;
+
+double now() {
+    return platform::System::get().clock().now();
+}
+
+}  // namespace
+
+EnterGameWnd::EnterGameWnd() : startTime(now()) {
+    const UIConfig screen = UIManager::getUIConfig();
+    Global.uiSize = {kDesignWidth, static_cast<float>(screen.height)};
+    Global.uiScale = screen.popupScale;
+
+    const Node& ui = addLayout("ui/login/login_View");
+    loadingBar = &need<LoadingBar>(ui, "LoadingBar_1");
+    Text_progress = &need<Label>(ui, "Text_progress");
+    onDictionaryFinish(false, 0);
+    platform::log("EnterGameWnd: version keys {} and {}", Global.config.USERDATA_KEY_STR_LOCAL_BIG_VERSION,
+                  Global.config.USERDATA_KEY_STR_LOCAL_SMALL_VERSION);
+    addLoop(*this, Anim::Landscape, "animation", {screenCenter(), widthScale(), -1});
+
+    UserStrategy::start();
+    PlatformTool::initInterstitial();
+    Global.chargeMgr->init();
+
+    runAction(act::call([this] {
+        Global.dataMgr->initDictionaryAync(lifetime().guard(
+            [this](bool finished, int progress) { onDictionaryFinish(finished, progress); }));
+    }));
+}
+
+void EnterGameWnd::onDictionaryFinish(bool finished, int progress) {
+    // It is told after every word, and hundreds of words make one percent.
+    if (progress != shownPercent_) {
+        shownPercent_ = progress;
+        loadingBar->setPercent(static_cast<float>(progress));
+        Text_progress->setText(std::to_string(progress));
+    }
+    if (!finished) return;
+    isDict = true;
+    loadingFinish();
+}
+
+void EnterGameWnd::onHotUpdateFinish() {
+    isHot = true;
+    loadingFinish();
+}
+
+void EnterGameWnd::loadingFinish() {
+    if (!isHot || !isDict) return;
+    const double delay = std::clamp(kShortestStay - (now() - startTime), kFullBarTime, kShortestStay);
+    after(delay, [] { Global.sceneMgr->enterGameScene(); });
+}
+
+void EnterGameWnd::setLoadingPercent(int percent) const {
+    platform::log("EnterGameWnd: percent {}", percent);
+}
+
+void EnterGameWnd::setText(std::string_view text) const {
+    platform::log("EnterGameWnd: text {}", text);
+}
+
+void EnterGameWnd::setLoadingBarVisible(bool state) const {
+    platform::log("EnterGameWnd: bar visible {}", state);
+}
+
+void EnterGameWnd::loadingAddSpriteFrames() {
+    after(kPreloadDelay, [this] {
+        Global.uiMgr->pushTexture(WND_NAME::ENTER_GAME_WND, kBackdrop);
+        loadCallBack();
+    });
+}
+
+void EnterGameWnd::loadCallBack() {
+    Global.sceneMgr->enterGameScene();
+}
+
+}  // namespace app

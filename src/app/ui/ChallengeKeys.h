@@ -1,0 +1,20 @@
+// The store keys of the daily challenge and the worm mode, some of which the profile resets each day.
+#pragma once
+
+#include <string_view>
+
+namespace app::challenge_key {
+
+// The next stage: 1 to 5, and 6 once all are won today.
+inline constexpr std::string_view kLevel = "challenge_level";
+// When the last daily reset was.
+inline constexpr std::string_view kTime = "challenge_time";
+inline constexpr std::string_view kGuess = "challenge_guess";
+inline constexpr std::string_view kInfo = "challenge_info";
+inline constexpr std::string_view kResult = "challenge_result";
+
+// The daily resets so far, and the worm runs opened since the last one.
+inline constexpr std::string_view kSnakeDay = "challenge_snake_day";
+inline constexpr std::string_view kSnakeNum = "challenge_snake_num";
+
+}  // namespace app::challenge_key

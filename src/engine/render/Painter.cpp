@@ -75,13 +75,8 @@ void Painter::paint(const Canvas& canvas) {
 void Painter::paintFrame(const std::function<void(Canvas&)>& record) {
     Canvas& canvas = impl_->frame;
     canvas.setPixelsPerUnit(pixelsPerUnit());
-    try {
-        record(canvas);
-        paint(canvas);
-    } catch (...) {
-        canvas.reset();
-        throw;
-    }
+    record(canvas);
+    paint(canvas);
     canvas.reset();
 }
 

@@ -118,9 +118,7 @@ void Director::record(Canvas& canvas) const {
 }
 
 void Director::draw() {
-    Canvas canvas(painter_->pixelsPerUnit());
-    record(canvas);
-    painter_->paint(canvas);
+    painter_->paintFrame([this](Canvas& canvas) { record(canvas); });
 }
 
 void Director::touch(Touch::Phase phase, Vec2 at) {

@@ -8,7 +8,8 @@ from motion import RAYS, SOFT_DOT, SPARK, Skeleton, sampled, shown
 # The amount is written at y -336, just under the pile.
 PILE = (-15, -150)
 PILE_FOOT = (-15, -260)
-COUNTER = (-30, 643)
+# The level layout's "Image_Coin", which is 166 right of the middle; the game places this animation at 15.
+COUNTER = (151, 643)
 COINS = 12
 COIN_GAP = 0.05
 FLIGHT = 0.58
@@ -29,7 +30,7 @@ def idle(clip):
 def fly(clip, number, chance):
     """A coin is tossed out sideways, then gathers speed as the counter draws it in."""
     side = (-1) ** number * chance.uniform(130, 330)
-    points = [PILE, (PILE[0] + side, PILE[1] + chance.uniform(20, 160)), (COUNTER[0] + side * 0.7, 330), COUNTER]
+    points = [PILE, (PILE[0] + side, PILE[1] + chance.uniform(20, 160)), (COUNTER[0] + side * 0.5, 330), COUNTER]
 
     def position(t):
         weights = [(1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t**3]

@@ -10,8 +10,13 @@ const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
+// D-Bus, which SDL calls when it opens a real window, loses a buffer where there is no bus to connect to.
+const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 // Mesa's drivers keep memory for the life of the process. Once SDL has unloaded them nothing points to it any
-// more and it would be reported as leaked, so libraries stay loaded. No leak has to be suppressed that way.
+// more and it would be reported as leaked, so libraries stay loaded.
 int dlclose(void*) {
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -27,11 +28,22 @@ constexpr int kAllChannels = -1;
 using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a page of complaints, which would bury the one line that matters. Whether
+// ALSA is there at all is up to the build of SDL.
+void silenceAlsa() {
+    using Handler = decltype(&ignoreComplaint);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreComplaint);
+}
+
 // An open audio device with what plays on it.
 class Mixer {
 public:
     // Null, after a line in the log, when there is no device.
     static std::unique_ptr<Mixer> open() {
+        silenceAlsa();
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (started &&
             Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0) {
@@ -95,7 +107,9 @@ public:
 private:
     Mix_Chunk* decoded(const std::string& file) {
         if (const auto known = effects_.find(file); known != effects_.end()) return known->second.get();
-        Effect effect(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        // Left to close the file itself, the mixer forgets to when it does not know the format.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+        Effect effect(Mix_LoadWAV_RW(source.get(), 0), Mix_FreeChunk);
         return effect ? effects_.emplace(file, std::move(effect)).first->second.get() : nullptr;
     }
 

@@ -62,7 +62,8 @@ def tiles():
 
 
 def trays():
-    glass = box(1.5, 1.5, 93, 93, TRAY_RADIUS, "night", f'fill-opacity="0.5" {stroke("cream", 3, 0.5)}')
+    tint = mix("night", "teal", 0.35)
+    glass = box(1.5, 1.5, 93, 93, TRAY_RADIUS, tint, f'fill-opacity="0.76" {stroke("cream", 3, 0.7)}')
     yield "game_tray_board", svg(96, 96, glass, (40, 40, 40, 40))
 
     well = hollow(11, 8, 90, 90, TRAY_RADIUS - 5, "tealDeep", mix("tealDeep", "night", 0.6))

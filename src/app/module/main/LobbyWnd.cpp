@@ -1,0 +1,139 @@
+#include "app/module/main/LobbyWnd.h"
+
+#include "app/Global.h"
+#include "app/base/Role.h"
+#include "app/define/SharedAssets.h"
+#include "app/define/WndParams.h"
+#include "app/manager/DataManager.h"
+#include "app/manager/PopWindowManager.h"
+#include "app/manager/UIManager.h"
+#include "app/module/shop/ShopManager.h"
+#include "app/utils/Analytics.h"
+#include "app/utils/UiHelpers.h"
+#include "app/utils/userdata_util.h"
+
+namespace app {
+namespace {
+
+constexpr int kQueueTag = 999;
+constexpr double kQueueInterval = 0.2;
+constexpr int kTouchMaskZ = 1000;
+
+bool isDailyRewardUnlocked() {
+    return Global.role->getLevel() > Global.dataMgr->getCommonConfigValueByKey(CommonKey::WheelLevel);
+}
+
+}  // namespace
+
+LobbyWnd::LobbyWnd(const DailyCycle& daily, std::string_view dailyWnd) : daily_(daily), dailyWnd_(dailyWnd) {
+    PlayMusic(Music::Lobby, true);
+    checkDailyBonus();
+    Global.role->checkChallengeTime();
+}
+
+void LobbyWnd::onBackKey() {
+    Global.popwndMgr->open(WND_NAME::QUIT_WND);
+}
+
+void LobbyWnd::onCloseWnd() {
+    closeWnd();
+}
+
+void LobbyWnd::checkDailyBonus() const {
+    daily_.checkNewDay();
+}
+
+bool LobbyWnd::isFirstStart() {
+    return userdata_util::get_bool(profile_key::kShowStartTutorial);
+}
+
+void LobbyWnd::wireLevelButton(Widget& button) {
+    const auto play = [this] {
+        if (!Global.role->canOpenGame()) {
+            Global.popwndMgr->open(WND_NAME::GAME_ALLCOMPLETE_WND);
+            return;
+        }
+        onCloseWnd();
+        Global.uiMgr->openGameWnd();
+        logHit(Entrance::Play);
+    };
+    SimpleClicked(button, play, kButtonZoom, Sound::PlayGame);
+}
+
+void LobbyWnd::wireSettingButton(Widget& button) {
+    const auto open = [] {
+        Global.popwndMgr->open(WND_NAME::SETTING_WND, SettingParams{.opener = WND_NAME::MAIN_WND});
+    };
+    SimpleClicked(button, open, kButtonZoom);
+}
+
+void LobbyWnd::wireShopButton(Widget& button) {
+    const auto open = [] { Global.shopMgr->onClickShop(); };
+    SimpleClicked(button, open, kButtonZoom, Sound::ClickShop);
+}
+
+void LobbyWnd::wireDailyButton(Button& button) {
+    const auto face =
+        SimpleSpriteFrame(isDailyRewardUnlocked() ? "main_DailyBonus_Btn.png" : "main_Help_Btn.png", kSheet);
+    button.setFaces(face, face, face);
+
+    const auto open = [this] {
+        if (!isDailyRewardUnlocked()) {
+            Global.uiMgr->openFaqWnd();
+            return;
+        }
+        Global.popwndMgr->open(dailyWnd_);
+        logHit(Entrance::DailyReward);
+    };
+    SimpleClicked(button, open, kButtonZoom);
+}
+
+void LobbyWnd::raiseLevelButton(Widget& button, Node& parent) {
+    Widget& copy = parent.addClone(button);
+    copy.setPosition(parent.toLocal(button.worldPosition()));
+    addLoop(copy, Anim::Glow, "glow_play", {copy.size().center()});
+    button.setVisible(false);
+}
+
+std::unique_ptr<Sprite> LobbyWnd::createWelcomeTip() {
+    return std::make_unique<Sprite>(SimpleSpriteFrame("tutorial_Tips_Green_Welcome.png", Sheet::Tutorial));
+}
+
+void LobbyWnd::checkToPopWnd(std::vector<Popup> queue) {
+    queue_ = std::move(queue);
+    const auto check = [this] {
+        if (Global.uiMgr->haveMsg() || popExtWnd()) return;
+        stopActions(kQueueTag);
+        setTouchMask(false);
+    };
+    runAction(act::forever(act::sequence(act::call(check), act::delay(kQueueInterval))), kQueueTag);
+    setTouchMask(true);
+}
+
+void LobbyWnd::setTouchMask(bool on) {
+    if (on && !touchMask_) touchMask_ = addChild(createMask(0), kTouchMaskZ);
+    if (!on && touchMask_) touchMask_->removeFromParent();
+}
+
+bool LobbyWnd::popExtWnd() {
+    while (cursor_ < queue_.size()) {
+        if (queue_[cursor_++]()) break;
+    }
+    return cursor_ < queue_.size();
+}
+
+bool LobbyWnd::popPendingOrder() {
+    const auto coins = std::exchange(pendingOrderData, std::nullopt);
+    if (!coins) return false;
+    Global.popwndMgr->open(WND_NAME::PRIZE_WND,
+                           PrizeParams{.data = {{ITEM_TYPE::COIN, *coins}}, .notPlus = true});
+    return true;
+}
+
+bool LobbyWnd::popDailyReward() const {
+    if (!isDailyRewardUnlocked() || !daily_.isWaiting()) return false;
+    Global.popwndMgr->open(dailyWnd_);
+    return true;
+}
+
+}  // namespace app

@@ -10,8 +10,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports overlapping copies inside std::string's own operator+ when it optimises.
-    add_compile_options(-Wshadow=local -Wno-restrict)
+    # When it optimises, GCC 12 reports overlapping copies inside std::string's own operator+, and
+    # uninitialised reads inside std::optional and std::variant.
+    add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 if(QUEMBRY_WERROR)
     add_compile_options(-Werror)
@@ -21,10 +22,6 @@ if(QUEMBRY_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        # The instrumentation makes GCC see uninitialised reads inside std::optional and std::variant.
-        add_compile_options(-Wno-maybe-uninitialized)
-    endif()
     add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
     link_libraries(sanitizer_defaults)
 endif()

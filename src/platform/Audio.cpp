@@ -34,15 +34,16 @@ void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 // ALSA is there at all is up to the build of SDL.
 void silenceAlsa() {
     using Handler = decltype(&ignoreComplaint);
-    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    const auto setHandler =
+        reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(ignoreComplaint);
 }
 
 // An open audio device with what plays on it.
 class Mixer {
 public:
-    // Null, after a line in the log, when there is no device.
-    static std::unique_ptr<Mixer> open() {
+    // Null when there is no device.
+    static std::unique_ptr<Mixer> open(std::string& failure) {
         silenceAlsa();
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (started &&
@@ -50,7 +51,7 @@ public:
             Mix_AllocateChannels(kChannels);
             return std::make_unique<Mixer>();
         }
-        log("No audio device ({}); the game plays in silence", SDL_GetError());
+        failure = SDL_GetError();
         if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -108,7 +109,8 @@ private:
     Mix_Chunk* decoded(const std::string& file) {
         if (const auto known = effects_.find(file); known != effects_.end()) return known->second.get();
         // Left to close the file itself, the mixer forgets to when it does not know the format.
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                        SDL_RWclose);
         Effect effect(Mix_LoadWAV_RW(source.get(), 0), Mix_FreeChunk);
         return effect ? effects_.emplace(file, std::move(effect)).first->second.get() : nullptr;
     }
@@ -136,9 +138,14 @@ struct Audio::Impl {
     std::unique_ptr<Mixer> mixer;
     std::function<void(const std::string&)> observer;
     Handle lastHandle = 0;
+    // Logged when the first sound goes unheard, so that a start that fails says only why it did.
+    std::string deviceFailure;
 
     template <class PlayFile>
     void start(const std::string& path, PlayFile playFile) {
+        if (!deviceFailure.empty()) {
+            log("No audio device ({}); the game plays in silence", std::exchange(deviceFailure, {}));
+        }
         const std::optional<std::string> file = files.find(path);
         if (!file) return fault("Cannot find the sound {}", path);
         if (mixer && !playFile(*file)) return fault("Cannot play the sound {}: {}", path, Mix_GetError());
@@ -147,7 +154,7 @@ struct Audio::Impl {
 };
 
 Audio::Audio(const Files& files, Output output) : impl_(std::make_unique<Impl>(Impl{files})) {
-    if (output == Output::Device) impl_->mixer = Mixer::open();
+    if (output == Output::Device) impl_->mixer = Mixer::open(impl_->deviceFailure);
 }
 
 Audio::~Audio() = default;

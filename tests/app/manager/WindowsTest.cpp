@@ -52,11 +52,11 @@ protected:
     void SetUp() override {
         patch("ui/test_popup.json", R"({"children": [
             {"type": "panel", "name": "Button", "touch": true, "anchor": [0.5, 0.5], "size": [400, 400]}]})");
-        seedPlayer(5);
     }
 
     // The pop-ups take over two names that have effects; a touch-counting sheet covers the lobby.
     void start() {
+        seedPlayer(5);
         boot();
         for (const std::string_view name : {WND_NAME::QUIT_WND, WND_NAME::RATE_WND}) {
             const auto open = [this, name](const WndArgs& args) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/Global.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Label.h"
 
 namespace app {
@@ -60,6 +61,7 @@ void MainLoop::handle(const platform::InputEvent& event) {
             setMinimised(false);
             break;
         case Kind::SurfaceLost:
+            director.painter().recoverSurface();
             break;
         case Kind::Quit:
             director.end();

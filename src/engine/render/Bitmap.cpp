@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <numbers>
 #include <numeric>
 
 namespace engine {
@@ -13,36 +15,50 @@ std::uint8_t scaled(unsigned value, unsigned factor) {
     return static_cast<std::uint8_t>((value * factor + kOpaque / 2) / kOpaque);
 }
 
-std::vector<float> gaussianWeights(float sigma) {
-    const int radius = static_cast<int>(std::ceil(3 * sigma));
-    std::vector<float> weights;
+// The filters work on a pixel's four channels at once, each in 16 bits of one number.
+constexpr std::uint64_t kOneEach = 0x0001000100010001;
+
+std::uint64_t spread(const std::uint8_t* pixel) {
+    std::uint32_t bytes = 0;
+    std::memcpy(&bytes, pixel, sizeof bytes);
+    return (bytes | std::uint64_t{bytes} << 24U) & kOpaque * kOneEach;
+}
+
+// Takes the low byte of each channel.
+void gather(std::uint64_t channels, std::uint8_t* pixel) {
+    channels &= kOpaque * kOneEach;
+    const auto bytes = static_cast<std::uint32_t>(channels | channels >> 24U);
+    std::memcpy(pixel, &bytes, sizeof bytes);
+}
+
+constexpr unsigned kWholeWeight = 256;
+
+// They add up to exactly the whole weight, so that an even colour stays as it is.
+std::vector<unsigned> gaussianWeights(float sigma) {
+    const int radius = static_cast<int>(std::ceil(2.5F * sigma));
+    const float peak = kWholeWeight / (sigma * std::sqrt(2 * std::numbers::pi_v<float>));
+    std::vector<unsigned> weights;
     for (int i = -radius; i <= radius; ++i) {
-        weights.push_back(std::exp(-static_cast<float>(i * i) / (2 * sigma * sigma)));
+        const float distance = static_cast<float>(i) / sigma;
+        weights.push_back(static_cast<unsigned>(std::lround(peak * std::exp(-distance * distance / 2))));
     }
-    const float total = std::accumulate(weights.begin(), weights.end(), 0.0F);
-    for (float& weight : weights) weight /= total;
+    weights[radius] += kWholeWeight - std::accumulate(weights.begin(), weights.end(), 0U);
     return weights;
 }
 
-// Blurs each column and writes it as a row, so that doing it twice blurs both ways.
-Bitmap blurAndTranspose(const Bitmap& source, const std::vector<float>& weights) {
+// Blurs each row and writes it as a column, so that doing it twice blurs both ways.
+Bitmap blurAndTranspose(const Bitmap& source, const std::vector<unsigned>& weights) {
     Bitmap result = Bitmap::blank({source.height, source.width});
     const int radius = static_cast<int>(weights.size() / 2);
-    const int pitch = source.pitch();
-    std::vector<float> row(pitch);
-    float* const sums = row.data();
+    std::vector<std::uint64_t> row(source.width + 2 * radius);
     for (int y = 0; y < source.height; ++y) {
-        std::fill(row.begin(), row.end(), 0.5F);
-        for (int tap = -radius; tap <= radius; ++tap) {
-            const std::uint8_t* in = &source.pixels[source.offset(0, std::clamp(y + tap, 0, source.height - 1))];
-            const float weight = weights[tap + radius];
-            for (int i = 0; i < pitch; ++i) sums[i] += weight * static_cast<float>(in[i]);
+        for (int x = -radius; x < source.width + radius; ++x) {
+            row[x + radius] = spread(&source.pixels[source.offset(std::clamp(x, 0, source.width - 1), y)]);
         }
         for (int x = 0; x < source.width; ++x) {
-            std::uint8_t* out = &result.pixels[result.offset(y, x)];
-            for (int c = 0; c < Bitmap::kChannels; ++c) {
-                out[c] = static_cast<std::uint8_t>(sums[x * Bitmap::kChannels + c]);
-            }
+            const std::uint64_t sums =
+                std::inner_product(weights.begin(), weights.end(), &row[x], kWholeWeight / 2 * kOneEach);
+            gather(sums / kWholeWeight, &result.pixels[result.offset(y, x)]);
         }
     }
     return result;
@@ -61,14 +77,16 @@ Color Bitmap::at(int x, int y) const {
 }
 
 void Bitmap::premultiply() {
-    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += kChannels) {
+    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end;
+         pixel += kChannels) {
         if (pixel[kAlpha] == kOpaque) continue;
         for (int c = 0; c < kAlpha; ++c) pixel[c] = scaled(pixel[c], pixel[kAlpha]);
     }
 }
 
 void Bitmap::unpremultiply() {
-    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += kChannels) {
+    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end;
+         pixel += kChannels) {
         const unsigned alpha = pixel[kAlpha];
         if (alpha == kOpaque) continue;
         if (alpha == 0) {
@@ -88,18 +106,19 @@ Bitmap Bitmap::halved() const {
     for (int y = 0; y < height; y += 2) {
         const std::uint8_t* upper = &pixels[offset(0, y)];
         const std::uint8_t* lower = &pixels[offset(0, std::min(y + 1, height - 1))];
-        for (int x = 0; x < width; x += 2) {
-            const int next = x + 1 < width ? kChannels : 0;
-            for (int i = x * kChannels; i < (x + 1) * kChannels; ++i) {
-                *out++ = static_cast<std::uint8_t>((upper[i] + upper[i + next] + lower[i] + lower[i + next] + 2) / 4);
-            }
+        const int last = pitch() - kChannels;
+        for (int left = 0; left <= last; left += 2 * kChannels, out += kChannels) {
+            const int right = left < last ? left + kChannels : left;
+            const std::uint64_t sums =
+                spread(upper + left) + spread(upper + right) + spread(lower + left) + spread(lower + right);
+            gather((sums + 2 * kOneEach) / 4, out);
         }
     }
     return result;
 }
 
 Bitmap Bitmap::blurred(float sigma) const {
-    const std::vector<float> weights = gaussianWeights(sigma);
+    const std::vector<unsigned> weights = gaussianWeights(sigma);
     return blurAndTranspose(blurAndTranspose(*this, weights), weights);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,10 +25,13 @@ struct Bitmap {
 
     // Fully transparent.
     static Bitmap blank(PixelSize size);
-    // A PNG or a JPEG file, by its full path, with straight alpha.
-    static std::optional<Bitmap> decode(const std::string& path);
-    // The size of such a file, from its header alone; nothing when it is no picture, or is cut short.
+    // The size of a PNG or a JPEG file, by its full path and from its header alone; nothing when it is no
+    // picture, or is cut short.
     static std::optional<PixelSize> measure(const std::string& path);
+    // Hands over such a file from the top, with straight alpha, in strips that start at even rows: a second
+    // whole copy of a background would take 22 MB. False when it is damaged, or no longer of that size.
+    static bool decode(const std::string& path, PixelSize size,
+                       const std::function<void(Bitmap strip, int top)>& take);
 
     PixelSize size() const { return {width, height}; }
     int pitch() const { return width * kChannels; }

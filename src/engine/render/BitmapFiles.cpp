@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string_view>
 
@@ -10,11 +11,13 @@ namespace engine {
 namespace {
 
 constexpr int kLongestSide = 16384;
+constexpr int kStripHeight = 128;
 
 // A surface over the bitmap's own pixels.
 Surface viewOf(const Bitmap& bitmap) {
-    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
-                                                      bitmap.height, 32, bitmap.pitch(), SDL_PIXELFORMAT_RGBA32));
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
+                                                      bitmap.width, bitmap.height, 32, bitmap.pitch(),
+                                                      SDL_PIXELFORMAT_RGBA32));
 }
 
 bool continuesWith(std::istream& file, std::string_view expected) {
@@ -72,13 +75,17 @@ std::optional<PixelSize> Bitmap::measure(const std::string& path) {
     return size && isSane(size->width) && isSane(size->height) ? size : std::nullopt;
 }
 
-std::optional<Bitmap> Bitmap::decode(const std::string& path) {
+bool Bitmap::decode(const std::string& path, PixelSize size, const std::function<void(Bitmap, int)>& take) {
     const Surface decoded(IMG_Load(path.c_str()));
-    if (!decoded) return std::nullopt;
-    Bitmap bitmap = blank({decoded->w, decoded->h});
+    if (!decoded || PixelSize{decoded->w, decoded->h} != size) return false;
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(bitmap).get(), nullptr) != 0) return std::nullopt;
-    return bitmap;
+    for (int top = 0; top < size.height; top += kStripHeight) {
+        const SDL_Rect rows{0, top, size.width, std::min(kStripHeight, size.height - top)};
+        Bitmap strip = blank({rows.w, rows.h});
+        if (SDL_BlitSurface(decoded.get(), &rows, viewOf(strip).get(), nullptr) != 0) return false;
+        take(std::move(strip), top);
+    }
+    return true;
 }
 
 bool Bitmap::savePng(const std::string& path) const {

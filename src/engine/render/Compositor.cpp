@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/BlendModes.h"
+
 namespace engine {
 namespace {
 
@@ -19,7 +21,9 @@ void prepareTextures(const Canvas& canvas) {
 
 SDL_Color straightColor(SDL_Color color) {
     if (color.a == 0) return {color.r, color.g, color.b, SDL_ALPHA_OPAQUE};
-    const auto divided = [&](Uint8 value) { return static_cast<Uint8>(std::min(255, value * 255 / color.a)); };
+    const auto divided = [&](Uint8 value) {
+        return static_cast<Uint8>(std::min(255, value * 255 / color.a));
+    };
     return {divided(color.r), divided(color.g), divided(color.b), color.a};
 }
 
@@ -53,7 +57,8 @@ Bitmap Compositor::paintBitmap(const Canvas& canvas, PixelSize size) {
     prepareTextures(canvas);
     const Size screen = device_.screenSize();
     enterLayer(size);
-    play(canvas, size, {static_cast<float>(size.width) / screen.width, static_cast<float>(size.height) / screen.height});
+    play(canvas, size,
+         {static_cast<float>(size.width) / screen.width, static_cast<float>(size.height) / screen.height});
     Bitmap bitmap = device_.readPixels(size);
     leaveLayer();
     return bitmap;
@@ -147,7 +152,7 @@ SDL_FPoint Compositor::toPixels(Vec2 point) const {
 
 SDL_BlendMode Compositor::blendMode() const {
     if (!device_.premultiplies()) return SDL_BLENDMODE_BLEND;
-    return erasing_ ? Device::eraseMode() : Device::overMode();
+    return erasing_ ? eraseMode() : overMode();
 }
 
 // Without a blend mode that erases, the holes get a layer of their own and are taken out pixel by pixel.

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include <SDL_render.h>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/Device.h"
 #include "engine/render/Texture.h"

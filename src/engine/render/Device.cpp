@@ -2,26 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/render/BlendModes.h"
 #include "engine/render/Texture.h"
 #include "platform/Log.h"
 
 namespace engine {
-namespace {
-
-SDL_BlendMode premultipliedMode(SDL_BlendFactor source) {
-    return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-}  // namespace
-
-SDL_BlendMode Device::overMode() {
-    return premultipliedMode(SDL_BLENDFACTOR_ONE);
-}
-
-SDL_BlendMode Device::eraseMode() {
-    return premultipliedMode(SDL_BLENDFACTOR_ZERO);
-}
 
 Device::~Device() {
     releaseTextures();
@@ -39,7 +24,8 @@ bool Device::premultiplies() {
 
 Bitmap Device::readPixels(PixelSize size) const {
     Bitmap bitmap = Bitmap::blank(size);
-    if (SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.pitch()) != 0) {
+    if (SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.pitch()) != 0) {
         platform::log("Cannot read the picture back: {}", SDL_GetError());
     }
     return bitmap;

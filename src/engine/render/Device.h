@@ -5,8 +5,6 @@
 #include <optional>
 #include <unordered_set>
 
-#include <SDL_render.h>
-
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -15,10 +13,6 @@ class Texture;
 
 class Device {
 public:
-    // Blend modes for premultiplied colours: one picture over another, and one erasing another.
-    static SDL_BlendMode overMode();
-    static SDL_BlendMode eraseMode();
-
     Device(platform::Window& window, Size screenSize) : window_(window), screenSize_(screenSize) {}
     ~Device();
     Device(const Device&) = delete;
@@ -32,7 +26,8 @@ public:
 
     // These three make an offscreen window create its renderer.
     SDL_Renderer* renderer() const { return window_.renderer(); }
-    // False where there are no custom blend modes, as on the software renderer: textures then have straight alpha.
+    // False where there are no custom blend modes, as on the software renderer: textures then have straight
+    // alpha.
     bool premultiplies();
     // The present target, inside its viewport.
     Bitmap readPixels(PixelSize size) const;

@@ -22,7 +22,8 @@ char32_t takeCharacter(std::string_view& text) {
     if (length == 1 || length > 4) return kReplacement;
     char32_t code = lead & (0x7fU >> length);
     for (int i = 1; i < length; ++i) {
-        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1) return kReplacement;
+        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1)
+            return kReplacement;
         code = code << 6U | (static_cast<unsigned char>(text.front()) & 0x3fU);
         text.remove_prefix(1);
     }
@@ -35,18 +36,19 @@ public:
     TextBlock(std::string_view text, const TextStyle& style, float wrapWidth)
         : font_(Font::load(style.font)),
           fontSize_(style.fontSize > 0 ? style.fontSize : font_->metrics().ownSize),
-          lineStep_(font_->metrics().lineHeight * fontSize_ * style.lineSpacing) {
+          lineStep_(font_->metrics().lineHeight * fontSize_ * style.lineSpacing),
+          wraps_(wrapWidth > 0) {
         glyphs_.reserve(text.size());
         while (!text.empty()) {
             const char32_t code = takeCharacter(text);
             if (code == U'\n') {
-                breakLine(glyphs_.size(), glyphs_.size());
+                breakLine(glyphs_.size());
             } else if (code >= U' ') {
                 append(code);
-                if (wrapWidth > 0 && code != U' ') wrapAt(wrapWidth + kWrapSlack);
+                if (wraps_ && code != U' ') wrapAt(wrapWidth + kWrapSlack);
             }
         }
-        breakLine(glyphs_.size(), glyphs_.size());
+        breakLine(glyphs_.size());
     }
 
     const Font& font() const { return *font_; }
@@ -99,13 +101,14 @@ private:
         std::size_t word = glyphs_.size() - 1;
         while (word > lineStart() && glyphs_[word - 1].code != U' ') --word;
         if (word == lineStart()) word = glyphs_.size() - 1;
-        std::size_t inkEnd = word;
-        while (inkEnd > lineStart() && glyphs_[inkEnd - 1].code == U' ') --inkEnd;
-        breakLine(inkEnd, word);
+        breakLine(word);
     }
 
-    void breakLine(std::size_t measuredEnd, std::size_t end) {
-        lines_.push_back({end, widthTo(measuredEnd)});
+    // Spaces at the end of a wrapped line take no room, or they would push it off centre.
+    void breakLine(std::size_t end) {
+        std::size_t inkEnd = end;
+        while (inkEnd > lineStart() && glyphs_[inkEnd - 1].code == U' ') --inkEnd;
+        lines_.push_back({end, widthTo(wraps_ ? inkEnd : end)});
         if (end == glyphs_.size()) return;
         const float start = glyphs_[end].at.x;
         for (std::size_t i = end; i < glyphs_.size(); ++i) glyphs_[i].at.x -= start;
@@ -114,6 +117,7 @@ private:
     std::shared_ptr<const Font> font_;
     float fontSize_;
     float lineStep_;
+    bool wraps_;
     std::vector<PlacedGlyph> glyphs_;
     std::vector<Line> lines_;
 };

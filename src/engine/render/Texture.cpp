@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <SDL_render.h>
+
 #include "engine/render/Device.h"
 #include "platform/Log.h"
 
@@ -45,14 +47,13 @@ bool ImageTexture::wantsHalf() const {
 
 void ImageTexture::prepare() {
     if (broken_ || (handle() && halved_ == wantsHalf())) return;
-    release();
     halved_ = wantsHalf();
-    std::optional<Bitmap> bitmap = Bitmap::decode(fullPath_);
-    if (bitmap && bitmap->size() == fileSize_) {
-        bitmap->premultiply();
-        if (halved_) bitmap = bitmap->halved();
-        if (create()) return upload(std::move(*bitmap));
-    }
+    const auto takeStrip = [this](Bitmap strip, int top) {
+        strip.premultiply();
+        upload(halved_ ? strip.halved() : std::move(strip), 0, halved_ ? top / 2 : top);
+    };
+    if (create() && Bitmap::decode(fullPath_, fileSize_, takeStrip)) return;
+    release();
     broken_ = true;
     platform::fault("Cannot load the image {}: {}", fullPath_, SDL_GetError());
 }

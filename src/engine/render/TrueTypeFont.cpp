@@ -87,11 +87,10 @@ private:
     std::vector<std::uint8_t> values_;
 };
 
-// The width of two characters in a row, as the library shapes them.
-int pairWidth(TTF_Font* face, char32_t left, char32_t right, bool kerned) {
+// The width of two characters in a row as the library shapes them, with any ink that sticks out at the ends.
+int pairWidth(TTF_Font* face, char32_t left, char32_t right) {
     const std::array<Uint16, 3> text{static_cast<Uint16>(left), static_cast<Uint16>(right), 0};
     int width = 0;
-    TTF_SetFontKerning(face, kerned ? 1 : 0);
     TTF_SizeUNICODE(face, text.data(), &width, nullptr);
     return width;
 }
@@ -111,7 +110,8 @@ TrueTypeFont::TrueTypeFont(std::string bytes) : bytes_(std::move(bytes)), ruler_
 
 TrueTypeFont::Face TrueTypeFont::open() const {
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-    Face face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, kRulerSize));
+    Face face(
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, kRulerSize));
     if (!face) {
         TTF_Quit();
         throw std::runtime_error("it is no TrueType font");
@@ -129,19 +129,24 @@ const TrueTypeFont::Measured& TrueTypeFont::measured(char32_t code) const {
         int top = 0;
         int advance = 0;
         TTF_GlyphMetrics32(ruler_.get(), code, &left, &right, &bottom, &top, &advance);
-        entry->second = {{toEms(left), toEms(bottom), toEms(right - left), toEms(top - bottom)}, toEms(advance)};
+        entry->second = {{toEms(left), toEms(bottom), toEms(right - left), toEms(top - bottom)},
+                         toEms(advance)};
     }
     return entry->second;
 }
 
-// The library's own query reads only the old kerning table, which modern fonts leave out; its shaper reads both.
+// The library's own query reads only the old kerning table, which modern fonts leave out; its shaper reads
+// both.
 float TrueTypeFont::kerning(char32_t left, char32_t right) const {
     constexpr char32_t kFirstSurrogate = 0xd800;
     if (std::max(left, right) >= kFirstSurrogate) return 0;
     const auto [entry, isNew] = kerning_.try_emplace(pairKey(left, right));
     if (isNew) {
-        entry->second =
-            toEms(pairWidth(ruler_.get(), left, right, true) - pairWidth(ruler_.get(), left, right, false));
+        const Measured first = measured(left);
+        const Measured second = measured(right);
+        const float unkerned =
+            std::max(0.0F, -first.ink.x) + first.advance + std::max(second.advance, second.ink.right());
+        entry->second = toEms(pairWidth(ruler_.get(), left, right)) - unkerned;
     }
     return entry->second;
 }
@@ -162,7 +167,8 @@ void TrueTypeFont::draw(Canvas& canvas, const GlyphRun& run, const DrawState& st
     // Upright text at rest is laid texel on pixel, which is what keeps it sharp.
     const bool upright = place.b == 0 && place.c == 0 && place.a > 0 && place.a == place.d;
     const bool aligned = upright && !run.zooming && density == wanted;
-    const float texel = aligned ? 1 / screenDensity : run.fontSize * samples / static_cast<float>(shape.fontSize);
+    const float texel =
+        aligned ? 1 / screenDensity : run.fontSize * samples / static_cast<float>(shape.fontSize);
     DrawState glyphState = state;
     if (aligned) glyphState.transform = {};
 
@@ -178,7 +184,8 @@ void TrueTypeFont::draw(Canvas& canvas, const GlyphRun& run, const DrawState& st
             pen = Vec2{std::floor(x), std::round(pixel.y)} * texel;
         }
         const GlyphAtlas::Glyph& glyph = atlas.glyph(*this, shape);
-        canvas.drawFrame(glyph.frame, Transform{texel, 0, 0, texel, pen.x, pen.y}.apply(glyph.box), glyphState);
+        canvas.drawFrame(glyph.frame, Transform{texel, 0, 0, texel, pen.x, pen.y}.apply(glyph.box),
+                         glyphState);
     }
 }
 

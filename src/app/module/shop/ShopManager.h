@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "app/base/WndSlot.h"
 #include "app/manager/BaseManager.h"
 #include "app/module/shop/ShopWndData.h"
 
@@ -13,6 +14,9 @@ public:
     // How often the player has opened the shop of their own accord.
     static constexpr std::string_view kOpenTimesKey = "openShopTimes";
 
+    // Registers its windows.
+    ShopManager();
+
     // Opens the shop and counts it.
     void onClickShop();
 
@@ -21,8 +25,27 @@ public:
     std::vector<GoodsInfo> getGoodsByType(int type) const { return m_data.getGoodsByType(type); }
     const std::vector<GoodsInfo>& allGoods() const { return m_data.all(); }
 
+    // The purchase service books every order itself, which leaves these hooks and the timer nothing to do.
+    void onBuySuccess(std::string_view /*message*/) {}
+    void onBuyFailed(std::string_view /*message*/) {}
+    void onUpdate() {}
+    void _startTimer();
+    void _stopTimer();
+
 private:
+    BaseWnd* _openShopWnd();
+    BaseWnd* _openSuperWnd(const WndArgs& args);
+    BaseWnd* _openInspringADWnd(const WndArgs& args);
+    void _closeShopWnd();
+    void _closeSuperWnd();
+    void _closeInspringADWnd();
+
     ShopWndData m_data;
+    WndSlot m_shopwnd;
+    WndSlot m_superSaleWnd;
+    WndSlot m_inspiringAdWnd;
+    // 0 while the timer is stopped.
+    int m_schedulerHandle = 0;
 };
 
 }  // namespace app

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "app/utils/Table.h"
+#include "app/utils/string_util.h"
 #include "platform/System.h"
 
 namespace app {
 
 const std::string& GoodsInfo::sku() const {
     return platform::System::get().target() == platform::Target::Ios ? iap_id : play_id;
+}
+
+std::string GoodsInfo::dollarPrice() const {
+    return "$" + string_util::decimal(cent / 100.0);
 }
 
 void ShopWndData::initData() {

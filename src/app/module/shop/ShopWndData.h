@@ -28,6 +28,8 @@ struct GoodsInfo {
 
     // The product in this platform's store.
     const std::string& sku() const;
+    // "$1.99", "$5".
+    std::string dollarPrice() const;
 };
 
 class ShopWndData {

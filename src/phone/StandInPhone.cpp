@@ -21,6 +21,12 @@ NativeResult failure(Error error) {
     return {false, static_cast<std::int64_t>(error)};
 }
 
+// The gateway does not look at failures, so a mistake in one of its calls would otherwise go unseen.
+NativeResult refusal(const std::string& method, Error error) {
+    platform::log("stand-in phone: refused the call of {}", method);
+    return failure(error);
+}
+
 bool isOfKind(const NativeArg& arg, ArgKind kind) {
     return arg.index() == static_cast<std::size_t>(kind);
 }
@@ -99,19 +105,19 @@ NativeResult StandInPhone::callAndroid(const std::string& classPath, const std::
         observer_(call);
     }
     const AndroidMethod* found = findMethod(androidClasses(), classPath, method);
-    if (!found) return failure(Error::NoSuchMethod);
+    if (!found) return refusal(method, Error::NoSuchMethod);
     const bool fits = found->result == result && std::equal(args.begin(), args.end(), found->params.begin(),
                                                             found->params.end(), isOfKind);
-    return fits ? run(method, found->body, {*device_, args}) : failure(Error::WrongArguments);
+    return fits ? run(method, found->body, {*device_, args}) : refusal(method, Error::WrongArguments);
 }
 
 NativeResult StandInPhone::callIos(const std::string& className, const std::string& method,
                                    const NamedArgs& args) {
     if (observer_) observer_({className, method, {args.begin(), args.end()}});
     const IosMethod* found = findMethod(iosClasses(), className, method);
-    if (!found) return failure(Error::NoSuchMethod);
+    if (!found) return refusal(method, Error::NoSuchMethod);
     const auto ordered = inOrder(*found, args);
-    return ordered ? run(method, found->body, {*device_, *ordered}) : failure(Error::WrongArguments);
+    return ordered ? run(method, found->body, {*device_, *ordered}) : refusal(method, Error::WrongArguments);
 }
 
 void StandInPhone::reportCrash(const std::string& message, const std::string& /*traceback*/) {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "FullDisk.h"
 #include "platform/Files.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "FullDisk.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Store.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

@@ -44,7 +44,8 @@ public:
 
     void refuseRest(Type type) const {
         if (left_.empty()) return;
-        left_.begin()->second.fail(fmt::format("unknown field of a {}", kTypeNames[static_cast<std::size_t>(type)]));
+        left_.begin()->second.fail(
+            fmt::format("unknown field of a {}", kTypeNames[static_cast<std::size_t>(type)]));
     }
 
 private:
@@ -167,6 +168,7 @@ void readOwnFields(Fields& fields, NodeDescription& node, const AssetValue& type
             break;
         case Type::Bar:
             readFramedWidget(fields, node);
+            fields.read("image", node.image, &AssetValue::text);
             fields.read("percent", node.percent, &AssetValue::number);
             break;
         case Type::Scroll:
@@ -213,7 +215,8 @@ NodeDescription describe(const NodeSource& source) {
 LayoutDescription describeLayout(const std::string& path) {
     const LayoutSource source = readLayoutSource(path);
     LayoutDescription layout{source.sheets, describe(source.root)};
-    if (layout.root.atShare != Vec2{}) source.root.fields.at("at").fail("the root has no parent to take a percentage of");
+    if (layout.root.atShare != Vec2{})
+        source.root.fields.at("at").fail("the root has no parent to take a percentage of");
     return layout;
 }
 

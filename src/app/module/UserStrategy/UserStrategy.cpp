@@ -54,6 +54,12 @@ void save() {
     state().unsaved = !platform::Files::write(recordPath(), record().text());
 }
 
+template <class Field>
+void updateLocalCache(Field UserStrategyRecord::*field, Field value) {
+    record().*field = value;
+    save();
+}
+
 void loadLocalCache() {
     const std::int64_t now = TimeTool::now();
     record() = {.firstLogin = now};
@@ -196,8 +202,7 @@ int getLastPopStage() {
 }
 
 void setLastPopStage(int stage) {
-    record().lastPopStageId = stage;
-    save();
+    updateLocalCache(&UserStrategyRecord::lastPopStageId, stage);
 }
 
 bool canShowAdBar() {

@@ -19,10 +19,6 @@ constexpr int kQueueTag = 999;
 constexpr double kQueueInterval = 0.2;
 constexpr int kTouchMaskZ = 1000;
 
-bool isDailyRewardUnlocked() {
-    return Global.role->getLevel() > Global.dataMgr->getCommonConfigValueByKey(CommonKey::WheelLevel);
-}
-
 }  // namespace
 
 LobbyWnd::LobbyWnd(const DailyCycle& daily, std::string_view dailyWnd) : daily_(daily), dailyWnd_(dailyWnd) {
@@ -36,7 +32,7 @@ void LobbyWnd::onBackKey() {
 }
 
 void LobbyWnd::onCloseWnd() {
-    closeWnd();
+    Global.popwndMgr->hide(WND_NAME::MAIN_WND);
 }
 
 void LobbyWnd::checkDailyBonus() const {
@@ -45,6 +41,10 @@ void LobbyWnd::checkDailyBonus() const {
 
 bool LobbyWnd::isFirstStart() {
     return userdata_util::get_bool(profile_key::kShowStartTutorial);
+}
+
+bool LobbyWnd::isDailyRewardUnlocked() {
+    return Global.role->getLevel() > Global.dataMgr->getCommonConfigValueByKey(CommonKey::WheelLevel);
 }
 
 void LobbyWnd::wireLevelButton(Widget& button) {
@@ -72,13 +72,13 @@ void LobbyWnd::wireShopButton(Widget& button) {
     SimpleClicked(button, open, kButtonZoom, Sound::ClickShop);
 }
 
-void LobbyWnd::wireDailyButton(Button& button) {
+void LobbyWnd::wireDailyButton(Button& button, const std::function<bool()>& isUnlocked) {
     const auto face =
-        SimpleSpriteFrame(isDailyRewardUnlocked() ? "main_DailyBonus_Btn.png" : "main_Help_Btn.png", kSheet);
+        SimpleSpriteFrame(isUnlocked() ? "main_DailyBonus_Btn.png" : "main_Help_Btn.png", kSheet);
     button.setFaces(face, face, face);
 
-    const auto open = [this] {
-        if (!isDailyRewardUnlocked()) {
+    const auto open = [this, isUnlocked] {
+        if (!isUnlocked()) {
             Global.uiMgr->openFaqWnd();
             return;
         }

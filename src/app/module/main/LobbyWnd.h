@@ -34,12 +34,13 @@ protected:
     LobbyWnd(const DailyCycle& daily, std::string_view dailyWnd);
 
     static bool isFirstStart();
+    static bool isDailyRewardUnlocked();
 
     void wireLevelButton(Widget& button);
     static void wireSettingButton(Widget& button);
     static void wireShopButton(Widget& button);
     // It leads to the help page until the player has come far enough for the daily reward.
-    void wireDailyButton(Button& button);
+    void wireDailyButton(Button& button, const std::function<bool()>& isUnlocked);
 
     // Hides the level button, and puts a glowing copy where it stood, on a parent that lies above the mask.
     static void raiseLevelButton(Widget& button, Node& parent);

@@ -100,7 +100,7 @@ void mainWnd::initBottom(const Node& bottom) {
     if (Global.role->canOpenGame()) need(bottom, "Node_Coming").setVisible(false);
     wireSettingButton(need<Widget>(bottom, "Button_Setting"));
     wireShopButton(need<Widget>(bottom, "Button_Shop"));
-    wireDailyButton(need<Button>(bottom, "Button_Daily"));
+    wireDailyButton(need<Button>(bottom, "Button_Daily"), [unlocked = isDailyRewardUnlocked()] { return unlocked; });
 }
 
 void mainWnd::updateUI() {

@@ -1,0 +1,93 @@
+"""The three lucky wheels and the strip of days. The rewards on the segments come from the table, not from here."""
+
+from drawing import mix, svg, use
+from kit import LIGHTS, TONES, fade, glyph, hollow, paint, placed, slab, stroke, text
+from lucky_wheel import LARGE, MARGIN, SMALL, around, cover
+
+# Each wheel's measures, the tone of its rim, the tint of every other segment, and the picture on its hub.
+WHEELS = {
+    1: (LARGE, "coral", mix("coralLight", "cream", 0.4), "coin"),
+    2: (SMALL, "teal", "sky", "gift"),
+    3: (SMALL, "plum", mix("plumLight", "cream", 0.3), "star"),
+}
+FLOOR = (80, 90)
+
+
+def circle(radius, fill, attributes="", x=0, y=0):
+    return f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{radius:g}" fill="{fill}" {attributes}/>'
+
+
+def face(wheel, tone, tint):
+    wedges = "".join(
+        f'<path d="{wheel.wedge((n + 0.5) * 360 / wheel.segments)}" fill="{paint(tint if n % 2 else "cream")}" '
+        f'{stroke(mix(TONES[tone][1], "cream", 0.35), 2.5)}/>'
+        for n in range(wheel.segments)
+    )
+    return around(wheel.face + 2, wedges)
+
+
+def rim(wheel, tone, picture):
+    """What stands still over the turning face: the lit ring, the shade it throws, and the hub."""
+    colour, edge = TONES[tone]
+    middle, width = (wheel.face + wheel.rim) / 2, wheel.rim - wheel.face
+    bulb = width * 0.25
+    bulbs = "".join(
+        circle(bulb, "url(#lit-gold)", stroke(edge, 2), x, -y) + circle(bulb * 0.35, "#fff", "", x - 1, -y - 2)
+        for x, y in wheel.bulb_places()
+    )
+    ring = (
+        fade("ring", (0, mix(colour, LIGHTS[tone], 0.5)), (0.45, colour), (1, mix(colour, edge, 0.25)))
+        + circle(middle, "none", f'{stroke("night", width, 0.4)} filter="url(#blur-3)"', y=7)
+        + circle(middle, "none", stroke(edge, width), y=5)
+        + circle(middle, "none", stroke(edge, width + 4))
+        + circle(middle, "none", stroke("url(#ring)", width - 2))
+        + circle(wheel.face, "none", stroke("goldInk", 7))
+        + circle(wheel.face, "none", stroke("gold", 4))
+    )
+    hub = (
+        circle(wheel.hub, "var(--night)", 'opacity="0.35" filter="url(#blur-3)"', y=5)
+        + circle(wheel.hub, f"url(#lit-{tone})", stroke(edge, 3.5))
+        + circle(wheel.hub * 0.8, "var(--cream)", stroke(edge, 2))
+        + use(picture, 0, 0, wheel.hub * 1.25)
+    )
+    return around(wheel.rim + MARGIN, ring + bulbs + hub)
+
+
+def pointer(fill, edge, jewel):
+    shape = "M0 44-21 13A25 25 0 1 1 21 13Z"
+    body = (
+        f'<path d="{shape}" fill="var(--night)" opacity="0.4" transform="translate(0 5)" filter="url(#blur-1)"/>'
+        f'<path d="{shape}" fill="{fill}" {stroke(edge, 3.5)}/>'
+        + circle(11, jewel, stroke(edge, 2.5))
+        + f'<path d="M-18-5A19 19 0 0 1-7-18" fill="none" {stroke("white", 3, 0.85)}/>'
+    )
+    return svg(60, 84, placed(30, 29, body))
+
+
+def floor(tone):
+    return svg(FLOOR[0] + 8, FLOOR[1] + 12, slab(4, 6, *FLOOR, tone, 18, 6))
+
+
+def spent_floor():
+    shade = mix("greyDeep", "ink", 0.3)
+    tick = circle(13, "var(--green)", stroke("cream", 2.5), 73, 15) + glyph("tick", 73, 15, 17)
+    return svg(FLOOR[0] + 8, FLOOR[1] + 12, hollow(4, 8, FLOOR[0], FLOOR[1] - 2, 18, shade, mix(shade, "night", 0.4)) + tick)
+
+
+def day_mark(day, colour):
+    return svg(56, 68, text("DAY", 28, 13, 20, colour) + text(day, 28, 45, 44, colour, attributes=stroke(colour, 1.2)))
+
+
+def frames():
+    for number, (wheel, tone, tint, picture) in WHEELS.items():
+        yield f"luckWheel_face_{number}", face(wheel, tone, tint)
+        yield f"luckWheel_rim_{number}", rim(wheel, tone, picture)
+        yield f"luckWheel_markOpen_{number}", pointer("url(#lit-gold)", "goldInk", f"url(#lit-{tone})")
+    yield "luckWheel_markClosed", pointer("var(--greyLight)", "inkSoft", "var(--grey)")
+    yield "luckWheel_cover", cover()
+    yield "luckWheel_Whitefloor", floor("cream")
+    yield "luckWheel_Purple_floor", floor("plum")
+    yield "luckWheel_Gray_floor", spent_floor()
+    for day in range(1, 8):
+        yield f"luckWheel_white{day}", day_mark(day, "white")
+        yield f"luckWheel_Brown{day}", day_mark(day, "woodDeep")

@@ -1,0 +1,38 @@
+// A picker of landscapes, free once the player is past their level and for sale until then. It records the
+// choice, which no screen reads. It is no registered window: its owner adds it to the message layer.
+#pragma once
+
+#include <string_view>
+
+#include "app/base/BaseWnd.h"
+
+namespace app {
+
+class ThemeWnd : public BaseWnd {
+public:
+    static constexpr std::string_view kThemeKey = "Cur_Using_Theme_Id";
+
+    ThemeWnd();
+
+    void onCloseWnd();
+
+private:
+    struct Theme {
+        int theme_id = 0;
+        int reach_level = 0;
+        int price = 0;
+    };
+
+    void initGrid(ScrollView& scroll);
+    void initPart(Node& part, const Theme& theme);
+    void askToBuy(const Theme& theme);
+    void buy(const Theme& theme);
+    void choose(const Theme& theme);
+    void closeOnClick(Widget& button);
+
+    // The layout suits every screen as it is, and the levels take their landscape from their chapter.
+    void adaptUI() {}
+    void changeBg() {}
+};
+
+}  // namespace app

@@ -8,12 +8,14 @@
 #include "app/Global.h"
 #include "app/base/GameScene.h"
 #include "app/base/Role.h"
+#include "app/define/SharedAssets.h"
 #include "app/manager/SceneManager.h"
 #include "app/manager/UIManager.h"
 #include "app/ui/GameWnd.h"
 #include "app/utils/music_util.h"
 #include "engine/render/Assets.h"
 #include "engine/widget/LayoutLoader.h"
+#include "platform/System.h"
 
 namespace app {
 namespace {
@@ -83,6 +85,11 @@ Skeleton& addOnce(Node& parent, const std::string& name, const std::string& clip
     Skeleton& animation = addAt(parent, SimpleCreateSpineFix(name), where);
     animation.play(clip);
     return animation;
+}
+
+void addLandscape(Node& screen, int z) {
+    addLoop(screen, Anim::Landscape, "animation", {screenCenter(), widthScale(), z})
+        .skip(platform::System::get().clock().now());
 }
 
 void SimpleClicked(Widget& button, std::function<void()> action, float zoom, std::string_view sound) {

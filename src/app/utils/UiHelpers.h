@@ -71,6 +71,10 @@ Skeleton& addLoop(Node& parent, const std::string& name, const std::string& clip
 Skeleton& addOnce(Node& parent, const std::string& name, const std::string& clip,
                   const Placement& where = {});
 
+// The living landscape behind the loading screen and the lobby. It runs by the wall clock, so that its clouds
+// and sails carry on from one screen to the next.
+void addLandscape(Node& screen, int z);
+
 // How far most buttons shrink while they are pressed.
 inline constexpr float kPressZoom = -0.1F;
 

@@ -30,6 +30,8 @@ public:
     // Starts the clip when the one before it has ended, or, if that loops, has finished its round.
     void playNext(const std::string& clip, Mode mode = Mode::Once);
     const std::string& clip() const;
+    // Moves the clip on at once, as if that much time had passed.
+    void skip(double seconds) { onFrame(seconds); }
 
     // Called exactly once when a clip that was played once has ended; never for a looped one.
     void setOnEnd(std::function<void(const std::string& clip)> callback);

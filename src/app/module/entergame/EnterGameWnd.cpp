@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/Global.h"
-#include "app/define/SharedAssets.h"
 #include "app/define/WndName.h"
 #include "app/manager/DataManager.h"
 #include "app/manager/SceneManager.h"
@@ -42,7 +41,7 @@ EnterGameWnd::EnterGameWnd() : startTime(now()) {
     onDictionaryFinish(false, 0);
     platform::log("EnterGameWnd: version keys {} and {}", Global.config.USERDATA_KEY_STR_LOCAL_BIG_VERSION,
                   Global.config.USERDATA_KEY_STR_LOCAL_SMALL_VERSION);
-    addLoop(*this, Anim::Landscape, "animation", {screenCenter(), widthScale(), -1});
+    addLandscape(*this, -1);
 
     UserStrategy::start();
     PlatformTool::initInterstitial();

@@ -6,6 +6,8 @@
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/SchedulerManager.h"
 #include "app/manager/UIManager.h"
+#include "app/module/main/DailyBonusWnd.h"
+#include "app/module/main/DailyLuckyWheelWnd.h"
 #include "app/module/main/PrizeWnd.h"
 #include "app/module/main/mainWnd.h"
 
@@ -42,6 +44,12 @@ mainManager::mainManager() {
         WND_NAME::PRIZE_WND,
         {[this](const WndArgs& args) { return _openPrizeWnd(args); }, [this] { _closePrizeWnd(); },
          [this](const WndArgs& args) { _reopenPrizeWnd(args); }});
+    registPopup<DailyBonusWnd>(WND_NAME::DAILYBONUS_WND);
+    using Wheel = DailyLuckyWheelWnd;
+    registPopup<Wheel>(WND_NAME::DAILY_LUCKYWHEEL_WND,
+                       {.sheets = {Wheel::kSheet},
+                        .animations = {Wheel::kUnlockAnim, Wheel::kArrowAnim, Wheel::kWinAnim, Anim::Glow}});
+
     // Each further pop-up is one line: registPopup<Class>(its name, {.sheets = {its sheet}}).
 }
 

@@ -55,7 +55,7 @@ mainWnd::mainWnd()
 }
 
 Skeleton& mainWnd::addScenery() {
-    addLoop(*this, Anim::Landscape, "animation", {screenCenter(), widthScale(), kLandscapeZ});
+    addLandscape(*this, kLandscapeZ);
     Skeleton& title = addOnce(*this, "Logo/Logo", "in", {screenCenter(), heightScale(), kTitleZ});
     title.playNext("loop", Skeleton::Mode::Loop);
     return title;
@@ -100,7 +100,8 @@ void mainWnd::initBottom(const Node& bottom) {
     if (Global.role->canOpenGame()) need(bottom, "Node_Coming").setVisible(false);
     wireSettingButton(need<Widget>(bottom, "Button_Setting"));
     wireShopButton(need<Widget>(bottom, "Button_Shop"));
-    wireDailyButton(need<Button>(bottom, "Button_Daily"), [unlocked = isDailyRewardUnlocked()] { return unlocked; });
+    wireDailyButton(need<Button>(bottom, "Button_Daily"),
+                    [unlocked = isDailyRewardUnlocked()] { return unlocked; });
 }
 
 void mainWnd::updateUI() {

@@ -7,6 +7,7 @@ pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET sqlite3 libcurl libc
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(litehtml REQUIRED)
 
 # libbacktrace comes with GCC and lies among that compiler's own headers. Its header is copied out, so that
 # Clang's tools find it without being shown the others.

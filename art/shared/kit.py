@@ -162,6 +162,11 @@ def text(words, x, y, size, colour="ink", anchor="middle", attributes=""):
     )
 
 
+def button(tone, pressed=False):
+    """A document holding the face of a button of any size."""
+    return svg(88, 100, slab(4, 1, 80, 93, tone, pressed=pressed), (30, 31, 30, 39))
+
+
 def icon(name, size):
     """A document holding one shared drawing."""
     return svg(size, size, use(name, size / 2, size / 2, size))

@@ -6,6 +6,7 @@
 #include "app/manager/UIManager.h"
 #include "app/ui/EnterWnd.h"
 #include "app/ui/GameWnd.h"
+#include "app/ui/msgwnd/FaqWnd.h"
 #include "app/utils/UiHelpers.h"
 #include "platform/System.h"
 
@@ -31,6 +32,7 @@ void UIManager::simpleSetWnd(std::string_view name, int layerTag) {
 
 UIManager::UIManager() {
     simpleSetWnd<GameWnd>(WND_NAME::GAME_WND, MAINUI_LAYER);
+    simpleSetWnd<FaqWnd>(WND_NAME::FAQ_WND, MSG_LAYER);
 }
 
 BaseWnd* UIManager::getWnd(std::string_view name) const {
@@ -54,7 +56,7 @@ void UIManager::openFaqWnd() {
     platform::System& system = platform::System::get();
     if (system.target() != platform::Target::Windows) {
         Global.popwndMgr->open(WND_NAME::FAQ_WND);
-    } else if (const auto page = system.files().find("res/html/ios/index.html")) {
+    } else if (const auto page = system.files().find(FaqWnd::firstPage(platform::Target::Ios))) {
         system.openUrl(*page);
     }
 }

@@ -1,7 +1,7 @@
 """The panels, buttons, controls and icons that every window shares."""
 
 from drawing import mix, svg
-from kit import RADIUS, box, bubble, disc, fade, glyph, hollow, icon, ribbon, shadow, sign, slab, stroke
+from kit import RADIUS, box, bubble, button, disc, fade, glyph, hollow, icon, ribbon, shadow, sign, slab, stroke
 
 GLYPHS = (
     "pause play close plus tick left right up down back home gear shop wheel help lock sound music bell shuffle "
@@ -22,10 +22,6 @@ def panel():
         + box(19, 15, 122, 118, RADIUS + 1, "url(#paper)", stroke("sand", 2.5))
     )
     return svg(160, 168, body, (56, 52, 56, 72))
-
-
-def button(tone, pressed=False):
-    return svg(88, 100, slab(4, 1, 80, 93, tone, pressed=pressed), (30, 31, 30, 39))
 
 
 def toggle(on):

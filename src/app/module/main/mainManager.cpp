@@ -8,7 +8,11 @@
 #include "app/manager/UIManager.h"
 #include "app/module/main/DailyBonusWnd.h"
 #include "app/module/main/DailyLuckyWheelWnd.h"
+#include "app/module/main/HowToPlayWnd.h"
 #include "app/module/main/PrizeWnd.h"
+#include "app/module/main/QuitWnd.h"
+#include "app/module/main/RateWnd.h"
+#include "app/module/main/SettingWnd.h"
 #include "app/module/main/mainWnd.h"
 
 namespace app {
@@ -51,6 +55,10 @@ mainManager::mainManager() {
                         .animations = {Wheel::kUnlockAnim, Wheel::kArrowAnim, Wheel::kWinAnim, Anim::Glow}});
 
     // Each further pop-up is one line: registPopup<Class>(its name, {.sheets = {its sheet}}).
+    registPopup<SettingWnd>(WND_NAME::SETTING_WND, {.sheets = {SettingWnd::kSheet}});
+    registPopup<HowToPlayWnd>(WND_NAME::HOWTOPLAY_WND, {.sheets = {HowToPlayWnd::kSheet}});
+    registPopup<QuitWnd>(WND_NAME::QUIT_WND);
+    registPopup<RateWnd>(WND_NAME::RATE_WND);
 }
 
 void mainManager::_startTimer() {

@@ -7,6 +7,7 @@
 #include "app/manager/SchedulerManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/UserStrategy/UserStrategy.h"
+#include "app/module/main/CommonDialogWnd.h"
 #include "app/module/shop/InspiringADBonusWnd.h"
 #include "app/module/shop/ShopWnd.h"
 #include "app/module/shop/SuperSaleWnd.h"
@@ -49,6 +50,9 @@ ShopManager::ShopManager() {
     windows.registFunc(WND_NAME::INSPIRING_AD_BONUS_WND,
                        {[this](const WndArgs& args) { return _openInspringADWnd(args); },
                         [this] { _closeInspringADWnd(); }, declineSecondOffer});
+    windows.registFunc(
+        WND_NAME::COMMON_DIALOG_WND,
+        {[this](const WndArgs&) { return _openCommonDialogWnd(); }, [this] { _closeCommonDialogWnd(); }});
 }
 
 void ShopManager::onClickShop() {
@@ -101,6 +105,14 @@ void ShopManager::_closeSuperWnd() {
 
 void ShopManager::_closeInspringADWnd() {
     closeWithSheets(m_inspiringAdWnd, WND_NAME::INSPIRING_AD_BONUS_WND);
+}
+
+BaseWnd* ShopManager::_openCommonDialogWnd() {
+    return m_commonDialogWnd.open<CommonDialogWnd>(WND_NAME::COMMON_DIALOG_WND, MSG_LAYER);
+}
+
+void ShopManager::_closeCommonDialogWnd() {
+    m_commonDialogWnd.close();
 }
 
 }  // namespace app

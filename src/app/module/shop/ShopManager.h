@@ -36,14 +36,17 @@ private:
     BaseWnd* _openShopWnd();
     BaseWnd* _openSuperWnd(const WndArgs& args);
     BaseWnd* _openInspringADWnd(const WndArgs& args);
+    BaseWnd* _openCommonDialogWnd();
     void _closeShopWnd();
     void _closeSuperWnd();
     void _closeInspringADWnd();
+    void _closeCommonDialogWnd();
 
     ShopWndData m_data;
     WndSlot m_shopwnd;
     WndSlot m_superSaleWnd;
     WndSlot m_inspiringAdWnd;
+    WndSlot m_commonDialogWnd;
     // 0 while the timer is stopped.
     int m_schedulerHandle = 0;
 };

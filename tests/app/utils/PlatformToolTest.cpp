@@ -19,6 +19,14 @@ protected:
         drive().takeCalls();
     }
 
+    std::vector<std::string> callsButReminders() {
+        auto calls = drive().takeCalls();
+        std::erase_if(calls, [](const phone::Call& call) {
+            return call.method.find("Notification") != std::string::npos;
+        });
+        return spell(calls);
+    }
+
     static void sendLogs() {
         logFacebookWithParams3("Coins", {{"type", "a@b"}, {"share", 0.25}, {"level", 12}}, 250);
         logFacebookWithParams3("Bare", {});
@@ -39,6 +47,36 @@ protected:
         cancelAllNotification();
     }
 };
+
+TEST_F(Gateway, AStartOnAndroidPreparesAdvertsAndBilling) {
+    options.platform = Target::Android;
+    seedPlayer(5);
+    boot();
+    const std::vector<std::string> expected{
+        "KelvoryUtils.get_package_name()",
+        "KelvoryUtils.getExternalFilesDir()",
+        "KelvoryUtils.getOpenPluginName()",
+        "KelvoryUtils.logEventWnd('EnterGameWnd')",
+        "PlatformTool.getAppFlyData()",
+        "PlatformTool.hideADBar('HomeBanner')",
+        "PlatformTool.InitInterstitial()",
+        "GoogleServiceHelper.init_iap(<reply>, '" + drive().game().phone()->publicKey() + "', 1)",
+        "GoogleServiceHelper.init_goods('quembry.coins.handful###quembry.coins.stack###quembry.coins.pouch###"
+        "quembry.coins.sack###quembry.coins.chest###quembry.coins.hoard', <reply>)",
+        "KelvoryUtils.logEventWnd('MainWnd')"};
+    EXPECT_EQ(callsButReminders(), expected);
+}
+
+TEST_F(Gateway, AStartOnIosAsksTheStoreForWhatItOwes) {
+    options.platform = Target::Ios;
+    seedPlayer(5);
+    boot();
+    EXPECT_THAT(callsButReminders(),
+                testing::UnorderedElementsAre(
+                    "PellorkUtils.logEventWnd(name='EnterGameWnd')", "PlatformTool.getAppFlyData()",
+                    "PlatformTool.hideADBar(name='HomeBanner')", "IAPHelper.IsProductAvailable()",
+                    "IAPHelper.checkRestore(callback=<reply>)", "PellorkUtils.logEventWnd(name='MainWnd')"));
+}
 
 TEST_F(Gateway, AndroidGetsItsArgumentsInOrder) {
     startAs(Target::Android);

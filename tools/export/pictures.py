@@ -51,8 +51,8 @@ class _Exporter:
 
     def _sheet(self, path, folder):
         sources = [(file.stem, file.read_text()) for file in sorted(folder.glob("*.svg"))]
-        if (folder / "frames.py").exists():
-            sources += _run(folder / "frames.py", "frames")
+        for script in sorted(folder.glob("*frames.py")):
+            sources += _run(script, "frames")
         sources = sorted((str(_picture_name(name)), source) for name, source in sources)
         for name, _ in sources:
             if name in self._sheet_of_frame:
@@ -120,7 +120,7 @@ class _Exporter:
 
 
 def _frame_folders(root):
-    return sorted({file.parent for pattern in ("*.svg", "frames.py") for file in root.rglob(pattern)})
+    return sorted({file.parent for pattern in ("*.svg", "*frames.py") for file in root.rglob(pattern)})
 
 
 def _picture_name(name):

@@ -6,6 +6,7 @@
 #include "app/base/BaseWnd.h"
 #include "app/define/Layers.h"
 #include "app/manager/PopWindowManager.h"
+#include "app/ui/DebugWnd.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Sprite.h"
 #include "platform/System.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kBlurUpdateTag = 111;
 constexpr double kBlurFadeTime = 0.2;
 constexpr int kKeyPadZ = -10;
+constexpr int kDebugZ = 10;
 
 }  // namespace
 
@@ -25,6 +27,7 @@ GameScene::GameScene()
       m_msgLayer(addLayer(MSG_LAYER)) {
     setName(std::string(kName));
     setKeyPad();
+    if (Global.LEVEL_DEBUG) addChild(std::make_unique<DebugWnd>(), kDebugZ);
 }
 
 void GameScene::openBlur() {

@@ -4,6 +4,7 @@
 namespace app {
 
 namespace Sheet {
+inline constexpr const char* Challenge = "challenge";
 inline constexpr const char* Common = "common_ui/common_ui";
 inline constexpr const char* Game = "game";
 inline constexpr const char* Tutorial = "tutorial";

@@ -6,6 +6,8 @@
 #include "app/manager/UIManager.h"
 #include "app/ui/EnterWnd.h"
 #include "app/ui/GameWnd.h"
+#include "app/ui/WormWnd.h"
+#include "app/ui/msgwnd/ChallengeStartWnd.h"
 #include "app/ui/msgwnd/FaqWnd.h"
 #include "app/utils/UiHelpers.h"
 #include "platform/System.h"
@@ -33,6 +35,8 @@ void UIManager::simpleSetWnd(std::string_view name, int layerTag) {
 UIManager::UIManager() {
     simpleSetWnd<GameWnd>(WND_NAME::GAME_WND, MAINUI_LAYER);
     simpleSetWnd<FaqWnd>(WND_NAME::FAQ_WND, MSG_LAYER);
+    simpleSetWnd<WormWnd>(WND_NAME::CHALLENGE_WORM_WND, MAINUI_LAYER);
+    simpleSetWnd<ChallengeStartWnd>(WND_NAME::CHALLENGE_START_WND, MSG_LAYER);
 }
 
 BaseWnd* UIManager::getWnd(std::string_view name) const {

@@ -8,6 +8,11 @@
 #include "app/ui/GameWnd.h"
 #include "app/ui/WormWnd.h"
 #include "app/ui/msgwnd/ChallengeStartWnd.h"
+#include "app/ui/TutorialWnd.h"
+#include "app/ui/msgwnd/GameAllCompleteWnd.h"
+#include "app/ui/msgwnd/GameChallengeUnlockWnd.h"
+#include "app/ui/msgwnd/GameFailedWnd.h"
+#include "app/ui/msgwnd/GameReviveWnd.h"
 #include "app/ui/msgwnd/FaqWnd.h"
 #include "app/utils/UiHelpers.h"
 #include "platform/System.h"
@@ -15,7 +20,6 @@
 namespace app {
 namespace {
 
-constexpr int kTutorialLevels = 2;
 constexpr std::string_view kEnterWndRecord = "EnterWnd";
 
 }  // namespace
@@ -34,6 +38,11 @@ void UIManager::simpleSetWnd(std::string_view name, int layerTag) {
 
 UIManager::UIManager() {
     simpleSetWnd<GameWnd>(WND_NAME::GAME_WND, MAINUI_LAYER);
+    simpleSetWnd<TutorialWnd>(WND_NAME::TUTORIAL_WND, MAINUI_LAYER);
+    simpleSetWnd<GameReviveWnd>(WND_NAME::GAME_REVIVE_WND, MSG_LAYER);
+    simpleSetWnd<GameFailedWnd>(WND_NAME::GAME_FAILED_WND, MSG_LAYER);
+    simpleSetWnd<GameAllCompleteWnd>(WND_NAME::GAME_ALLCOMPLETE_WND, MSG_LAYER);
+    simpleSetWnd<GameChallengeUnlockWnd>(WND_NAME::GAME_CHALLENGE_UNLOCK_WND, MSG_LAYER);
     simpleSetWnd<FaqWnd>(WND_NAME::FAQ_WND, MSG_LAYER);
     simpleSetWnd<WormWnd>(WND_NAME::CHALLENGE_WORM_WND, MAINUI_LAYER);
     simpleSetWnd<ChallengeStartWnd>(WND_NAME::CHALLENGE_START_WND, MSG_LAYER);
@@ -52,7 +61,7 @@ GameWnd* UIManager::getGameWnd() const {
 }
 
 void UIManager::openGameWnd() {
-    Global.popwndMgr->open(Global.role->getLevel() <= kTutorialLevels ? WND_NAME::TUTORIAL_WND
+    Global.popwndMgr->open(Global.role->getLevel() <= TutorialWnd::kLastLesson ? WND_NAME::TUTORIAL_WND
                                                                       : WND_NAME::GAME_WND);
 }
 

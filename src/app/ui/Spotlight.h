@@ -1,0 +1,29 @@
+// Darkens the whole screen but for some rounded holes. Its mask takes every touch, also in the holes.
+#pragma once
+
+#include <memory>
+
+#include "app/base/EngineNames.h"
+#include "engine/scene/CutOut.h"
+
+namespace app {
+
+// How dark the screen is behind a lesson or a choice.
+inline constexpr float kLessonShade = 150;
+
+class Spotlight : public CutOut {
+public:
+    Spotlight();
+
+    Panel& mask() const { return mask_; }
+    // In screen units.
+    void addHole(const Rect& box);
+
+private:
+    Panel& mask_;
+};
+
+// A white rounded rectangle that fills the box.
+std::unique_ptr<Image> createRoundedBox(const Rect& box);
+
+}  // namespace app

@@ -11,10 +11,10 @@
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/UserStrategy/UserStrategy.h"
+#include "app/module/main/RateWnd.h"
 #include "app/ui/GameWnd.h"
 #include "app/ui/GameWndParts.h"
 #include "app/utils/UiHelpers.h"
-#include "app/utils/userdata_util.h"
 #include "platform/System.h"
 
 namespace app {
@@ -56,9 +56,11 @@ void GameWnd::showGetCoinWnd(std::int64_t coins) {
     const Node& icon = addCopyOver(layer, *image_coin_, scale);
     Label& counter = addCopyOver(layer, *text_coin, scale * GetCoinTextScale());
 
-    const Vec2 origin = Vec2{screenCenter().x, icon.position().y} + (kPileOffset - Vec2{0, screenCenter().y}) * scale;
+    const Vec2 origin =
+        Vec2{screenCenter().x, icon.position().y} + (kPileOffset - Vec2{0, screenCenter().y}) * scale;
     Skeleton& pile = addOnce(layer, Anim::GetCoin, "get", {origin, scale});
-    addAt(layer, createAmount(coins), {{screenCenter().x, std::max(kLowestAmount, origin.y - kAmountDrop * scale)}, scale});
+    addAt(layer, createAmount(coins),
+          {{screenCenter().x, std::max(kLowestAmount, origin.y - kAmountDrop * scale)}, scale});
 
     showCoinCounter(false);
     updateUI();
@@ -105,7 +107,8 @@ void GameWnd::checkPopWnd() {
     popNum = 0;
     setTouchMask(true);
     stopActions(game_wnd::kPopUpChainTag);
-    runAction(act::forever(act::sequence(act::call(check), act::delay(kPopUpPoll))), game_wnd::kPopUpChainTag);
+    runAction(act::forever(act::sequence(act::call(check), act::delay(kPopUpPoll))),
+              game_wnd::kPopUpChainTag);
 }
 
 bool GameWnd::popExtWnd() {
@@ -123,7 +126,7 @@ void GameWnd::setTouchMask(bool on) {
 }
 
 bool GameWnd::checkToShowRateWnd() const {
-    if (platform::System::get().target() != platform::Target::Ios || userdata_util::get_bool("Rate_Status")) return false;
+    if (platform::System::get().target() != platform::Target::Ios || RateWnd::hasRated()) return false;
     const int start = Global.dataMgr->getCommonConfigValueByKey(CommonKey::RateStart) + 1;
     const int period = Global.dataMgr->getCommonConfigValueByKey(CommonKey::RatePeriod);
     if (period == 0 || levelNum < start || (levelNum - start) % period != 0) return false;

@@ -37,9 +37,25 @@ TEST_F(DeveloperPanel, AJumpOpensAFreshLevelThatExists) {
         enter("Level", text);
         EXPECT_EQ(storedInt("level"), level);
         EXPECT_EQ(storedInt("game_dict_index"), 1);
-        EXPECT_FALSE(isOpen("MainWnd"));
-        EXPECT_EQ(isOpen("GameWnd"), level > 2);
+        EXPECT_THAT(drive().windows(), testing::ElementsAre(level > 2 ? "GameWnd" : "TutorialWnd"));
+        drive().wait(1);
     }
+}
+
+TEST_F(DeveloperPanel, AJumpDoesNotResumeTheLevelInProgress) {
+    openOptions();
+    enter("Level", "20");
+    const std::int64_t allGuesses = storedInt("game_guess");
+    store("game_guess", allGuesses - 1);
+    enter("Level", "20");
+    EXPECT_EQ(storedInt("game_guess"), allGuesses);
+}
+
+TEST_F(DeveloperPanel, AnOpenLevelShowsTheChangedCoins) {
+    openOptions();
+    enter("Level", "20");
+    enter("Coins", "75");
+    EXPECT_EQ(textOf("GameWnd/Text_Coin"), "325");
 }
 
 TEST_F(DeveloperPanel, CoinsChangeButStayABalance) {

@@ -60,12 +60,11 @@ std::optional<double> readNumber(std::string_view text) {
 }
 
 void jumpToLevel(double level) {
-    // First, so that the level that is being left cannot save over the fresh one.
-    Global.uiMgr->closeAllWnd();
     const double last = Global.dataMgr->getConfig().max_level;
     save_int(profile_key::kLevel, static_cast<std::int64_t>(std::min(last, std::max(1.0, level))));
     save_str(level_key::kCards, "");
     save_int(level_key::kAnswerIndex, 1);
+    Global.uiMgr->closeAllWnd();
     Global.uiMgr->openGameWnd();
 }
 

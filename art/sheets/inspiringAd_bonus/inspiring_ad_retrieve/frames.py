@@ -9,7 +9,8 @@ ROW = [("A", "green"), ("G", "cream"), ("A", "orange"), ("I", "cream"), ("N", "g
 
 def heart_over_tiles():
     middle = WIDTH / 2
-    body = f'<circle cx="{middle}" cy="120" r="120" fill="url(#soft-light)" opacity="0.6"/>' + use("heart", middle, 116, 190)
+    body = f'<circle cx="{middle}" cy="120" r="120" fill="url(#soft-light)" opacity="0.6"/>'
+    body += use("heart", middle, 116, 190)
     body += glyph("spark", middle - 122, 84, 34, "gold") + glyph("spark", middle + 120, 140, 26, "gold")
     for place, (char, tone) in enumerate(ROW, -2):
         body += placed(middle + 88 * place, 256 + 3.5 * place**2, tile(char, tone, 0, 0, 88), rotation=4.5 * place)

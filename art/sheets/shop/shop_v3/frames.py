@@ -13,7 +13,8 @@ AWNING_TOP, AWNING_FOLD, AWNING_HEM = 4, 70, 86
 
 
 def pack(picture, size):
-    ground = f'<ellipse cx="{ICON / 2:g}" cy="{ICON / 2 + 0.36 * size:g}" rx="{0.48 * size:g}" ry="13" fill="{paint("sand")}"/>'
+    foot = ICON / 2 + 0.36 * size
+    ground = f'<ellipse cx="{ICON / 2:g}" cy="{foot:g}" rx="{0.48 * size:g}" ry="13" fill="{paint("sand")}"/>'
     return svg(ICON, ICON, ground + picture)
 
 

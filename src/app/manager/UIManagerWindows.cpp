@@ -4,16 +4,19 @@
 #include "app/define/Layers.h"
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
+#include "app/ui/ChallengeWnd.h"
 #include "app/ui/EnterWnd.h"
 #include "app/ui/GameWnd.h"
-#include "app/ui/WormWnd.h"
-#include "app/ui/msgwnd/ChallengeStartWnd.h"
 #include "app/ui/TutorialWnd.h"
+#include "app/ui/WormWnd.h"
+#include "app/ui/msgwnd/ChallengeAllCompleteWnd.h"
+#include "app/ui/msgwnd/ChallengeRecordWnd.h"
+#include "app/ui/msgwnd/ChallengeStartWnd.h"
+#include "app/ui/msgwnd/FaqWnd.h"
 #include "app/ui/msgwnd/GameAllCompleteWnd.h"
 #include "app/ui/msgwnd/GameChallengeUnlockWnd.h"
 #include "app/ui/msgwnd/GameFailedWnd.h"
 #include "app/ui/msgwnd/GameReviveWnd.h"
-#include "app/ui/msgwnd/FaqWnd.h"
 #include "app/utils/UiHelpers.h"
 #include "platform/System.h"
 
@@ -43,6 +46,9 @@ UIManager::UIManager() {
     simpleSetWnd<GameFailedWnd>(WND_NAME::GAME_FAILED_WND, MSG_LAYER);
     simpleSetWnd<GameAllCompleteWnd>(WND_NAME::GAME_ALLCOMPLETE_WND, MSG_LAYER);
     simpleSetWnd<GameChallengeUnlockWnd>(WND_NAME::GAME_CHALLENGE_UNLOCK_WND, MSG_LAYER);
+    simpleSetWnd<ChallengeWnd>(WND_NAME::CHALLENGE_WND, MAINUI_LAYER);
+    simpleSetWnd<ChallengeRecordWnd>(WND_NAME::CHALLENGE_RECORD_WND, MSG_LAYER);
+    simpleSetWnd<ChallengeAllCompleteWnd>(WND_NAME::CHALLENGE_ALLCOMPLETE_WND, MSG_LAYER);
     simpleSetWnd<FaqWnd>(WND_NAME::FAQ_WND, MSG_LAYER);
     simpleSetWnd<WormWnd>(WND_NAME::CHALLENGE_WORM_WND, MAINUI_LAYER);
     simpleSetWnd<ChallengeStartWnd>(WND_NAME::CHALLENGE_START_WND, MSG_LAYER);
@@ -62,7 +68,7 @@ GameWnd* UIManager::getGameWnd() const {
 
 void UIManager::openGameWnd() {
     Global.popwndMgr->open(Global.role->getLevel() <= TutorialWnd::kLastLesson ? WND_NAME::TUTORIAL_WND
-                                                                      : WND_NAME::GAME_WND);
+                                                                               : WND_NAME::GAME_WND);
 }
 
 void UIManager::openFaqWnd() {

@@ -24,8 +24,6 @@ namespace {
 
 using namespace userdata_util;
 
-// No level or revive gives anything near as many.
-constexpr int kMostGuesses = 99;
 constexpr const char* kBackground = "Background";
 
 std::string backgroundPath(const std::string& name) {
@@ -82,7 +80,8 @@ void GameWnd::initData() {
     }
     const auto answer = static_cast<std::size_t>(index - 1);
     setAnswer(level->words.at(answer), level->num);
-    const std::string cards = savedCards && resumeLevel(*level, *savedCards) ? *savedCards : startAfresh(*level);
+    const std::string cards =
+        savedCards && resumeLevel(*level, *savedCards) ? *savedCards : startAfresh(*level);
     onChangeDict();
 
     loadCacheData();
@@ -105,10 +104,10 @@ int GameWnd::storedAnswerIndex() {
 }
 
 bool GameWnd::resumeLevel(const LevelInfo& level, std::string_view cards) {
-    guessNum = get_int_within(key_guess, 1, kMostGuesses, 0);
+    guessNum = get_int_within(key_guess, 1, game_wnd::kMostGuesses, 0);
     const auto saved = rules::decodeBoard(get_str(key_cache));
-    return guessNum > 0 && std::ssize(cards) == level.num && checkVaildCardsData(cards, wordResult) && saved &&
-           saved->fitsLevel(wordResult);
+    return guessNum > 0 && std::ssize(cards) == level.num && checkVaildCardsData(cards, wordResult) &&
+           saved && saved->fitsLevel(wordResult);
 }
 
 std::string GameWnd::startAfresh(const LevelInfo& level) {
@@ -194,7 +193,8 @@ void GameWnd::initBackgrounAndMusic(int backgroundId, int musicId) {
     if (names.background && *names.background != backgroundName) {
         removeBackground();
         backgroundName = *names.background;
-        auto picture = std::make_unique<Sprite>(Director::get().assets().image(backgroundPath(backgroundName)));
+        auto picture =
+            std::make_unique<Sprite>(Director::get().assets().image(backgroundPath(backgroundName)));
         const Size size = picture->size();
         picture->setName(kBackground);
         picture->add<Particles>(fmt::format("particle/bg_pot_{}", backgroundId)).setPosition(size.center());

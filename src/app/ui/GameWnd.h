@@ -106,7 +106,8 @@ protected:
     virtual void clickPause();
     // Taps that count only while the input is not locked.
     void setClick(Widget& widget, std::function<void()> action, std::string_view sound = Sound::Click);
-    void setClickZoom(Widget& widget, std::function<void()> action, float zoom, std::string_view sound = Sound::Click);
+    void setClickZoom(Widget& widget, std::function<void()> action, float zoom,
+                      std::string_view sound = Sound::Click);
     void setCardClick(WordCard& card, std::function<void(WordCard&)> action);
     void setLockDelay(double seconds);
     void setItemWaitAnim();
@@ -170,6 +171,8 @@ protected:
     // GameWndAdverts.cpp: the banner and the videos.
     virtual void OnshowEncourageAdFinished() {}
     void checkInspiringAd2Item();
+    // The strip that the keyboard has given up to a banner.
+    float bannerHeight() const { return size_cards.height - panel_cards->size().height; }
 
     // GameWndEvents.cpp: analytics.
     virtual void onLogEnter() { logEnterLevel(); }

@@ -14,14 +14,12 @@ namespace {
 using rules::Mark;
 
 constexpr double kWinPause = 1;
-constexpr double kJudgePause = 0.5;
 constexpr double kShakeTime = 0.5;
 constexpr int kGentlestShake = 11;
 constexpr int kWildestShake = 30;
 
 constexpr const char* kLastGuess = "The Last Guess!";
 constexpr const char* kLogRow = "Log";
-constexpr int kTipsPerRow = 10;
 
 constexpr double kRiseTime = 0.1;
 // From one card of a row to the next.
@@ -39,8 +37,9 @@ Vec2 sink(WordCard& card, float share) {
 
 void setCardTovaAction(WordCard& card, double delay) {
     const Vec2 rise = sink(card, 0.2F);
-    card.runAction(act::sequence(act::delay(delay),
-                                 act::together(act::fadeIn(kRiseTime), act::moveBy(kRiseTime, rise, Ease::SineOut))));
+    card.runAction(
+        act::sequence(act::delay(delay),
+                      act::together(act::fadeIn(kRiseTime), act::moveBy(kRiseTime, rise, Ease::SineOut))));
 }
 
 void setCardTovaAction2(WordCard& card, double delay) {
@@ -74,10 +73,10 @@ void GameWnd::checkWord() {
         turnRight();
         onRightWord();
     } else if (Global.dataMgr->checkWord(wordInput)) {
-        afterOnBoard(kJudgePause, [this] { turnOver(Outcome::Word); });
+        afterOnBoard(game_wnd::kJudgePause, [this] { turnOver(Outcome::Word); });
         onlegalWord();
     } else {
-        afterOnBoard(kJudgePause, [this] { turnOver(Outcome::NotWord); });
+        afterOnBoard(game_wnd::kJudgePause, [this] { turnOver(Outcome::NotWord); });
         countNonWord();
         onillegalWord();
     }
@@ -85,9 +84,15 @@ void GameWnd::checkWord() {
 
 void GameWnd::turnOver(Outcome outcome) {
     switch (outcome) {
-        case Outcome::Word: turnIsWord(); break;
-        case Outcome::NotWord: turnNotWord(); break;
-        case Outcome::Revive: turnRevive(); break;
+        case Outcome::Word:
+            turnIsWord();
+            break;
+        case Outcome::NotWord:
+            turnNotWord();
+            break;
+        case Outcome::Revive:
+            turnRevive();
+            break;
     }
 }
 
@@ -133,8 +138,9 @@ void GameWnd::setInputShakeAction(std::function<void()> callback) {
     const auto reach = static_cast<float>(Global.random.between(kGentlestShake, kWildestShake));
     for (int slot = 1; slot <= wordSize; ++slot) {
         if (WordCard* card = typedCard(slot)) {
-            card->runAction(act::sequence(act::moveBy(0.06, {-reach, 0}), act::moveBy(0.09, {1.6F * reach, 0}),
-                                          act::moveBy(0.06, {-0.9F * reach, 0}), act::moveTo(0.03, card->position())));
+            card->runAction(
+                act::sequence(act::moveBy(0.06, {-reach, 0}), act::moveBy(0.09, {1.6F * reach, 0}),
+                              act::moveBy(0.06, {-0.9F * reach, 0}), act::moveTo(0.03, card->position())));
         }
     }
     afterOnBoard(kShakeTime, std::move(callback));
@@ -176,7 +182,7 @@ void GameWnd::setWordToLogMap(int row, const LogEntry& entry) {
                                {{getLogMapPos(slot, row).x, 0}, getLogMapScale(row)});
         card.setTag(slot);
         setCardClick(card, [this](const WordCard& tapped) {
-            showTip(tapped, tapped.tag() + kTipsPerRow * tapped.parent()->tag());
+            showTip(tapped, tapped.tag() + game_wnd::kTipsPerRow * tapped.parent()->tag());
         });
         colourLogCard(card, marks[i], entry.score);
         if (entry.anim) setCardTovaAction2(card, (slot - 1) * kNewRowStagger);

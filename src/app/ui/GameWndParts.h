@@ -16,4 +16,11 @@ inline constexpr int kBoardTag = 997;
 inline constexpr int kIdleTag = 998;
 inline constexpr int kPopUpChainTag = 999;
 
+// No level, stage or revive gives anything near as many.
+inline constexpr int kMostGuesses = 99;
+// From a full input row to its judgement.
+inline constexpr double kJudgePause = 0.5;
+// A tip's number is its cell's slot, plus this for each row.
+inline constexpr int kTipsPerRow = 10;
+
 }  // namespace app::game_wnd

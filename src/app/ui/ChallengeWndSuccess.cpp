@@ -25,6 +25,7 @@ constexpr float kItemIconScale = 2;
 constexpr float kIconGap = 5;
 constexpr float kRewardGap = 20;
 constexpr float kWidestRewardRow = 700;
+constexpr double kCardFade = 0.3;
 
 // Null for an item that has no picture.
 engine::FramePtr rewardIcon(int id) {
@@ -77,6 +78,11 @@ void fillRewardRow(Node& row, const RewardList& rewards) {
     }
 }
 
+// The prize window piles its coins up where the panel lists them, and takes no tap to continue.
+void makeWayForPrize(const Node& panel) {
+    for (const char* part : {"Node_Card", "Panel_Map"}) need(panel, part).runAction(act::fadeOut(kCardFade));
+}
+
 }  // namespace
 
 void ChallengeWnd::levelSuccess() {
@@ -119,6 +125,7 @@ void ChallengeWnd::showSuccessWnd(const RewardList& rewards) {
     };
     const auto showPrize = [this, panel, rewards, moveOn] {
         if (!panel.canClose()) return;
+        makeWayForPrize(*panel.layer);
         Global.popwndMgr->open(WND_NAME::PRIZE_WND,
                                PrizeParams{.data = rewards, .notPlus = true, .callback = moveOn});
         checkADState();

@@ -43,4 +43,4 @@ def around(radius, body):
 
 def cover():
     """The smoked glass over a small wheel that is still locked."""
-    return around(SMALL.face + 2, f'<circle r="{SMALL.face + 1}" fill="var(--night)" opacity="0.62"/>')
+    return around(SMALL.face + 2, f'<circle r="{SMALL.face + 1}" fill="var(--night)" opacity="0.72"/>')

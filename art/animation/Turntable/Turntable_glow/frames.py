@@ -9,7 +9,7 @@ def spotlight(wheel):
         wheel.face,
         f'<mask id="ring"><circle r="{face}" fill="#fff"/><circle r="{wheel.hub + 2}"/></mask>'
         f'<mask id="rest"><circle r="{face}" fill="#fff"/><path d="{wedge}"/></mask>'
-        f'<g mask="url(#ring)"><circle r="{face}" fill="var(--night)" opacity="0.42" mask="url(#rest)"/>'
+        f'<g mask="url(#ring)"><circle r="{face}" fill="var(--night)" opacity="0.34" mask="url(#rest)"/>'
         f'<path d="{wedge}" fill="none" {stroke("gold", 14)} filter="url(#blur-3)"/>'
         f'<path d="{wedge}" fill="none" {stroke("white", 5)}/></g>',
     )

@@ -1,8 +1,8 @@
 """The three lucky wheels and the strip of days. The rewards on the segments come from the table, not from here."""
 
 from drawing import mix, svg, use
-from kit import LIGHTS, TONES, fade, glyph, hollow, paint, placed, slab, stroke, text
-from lucky_wheel import LARGE, MARGIN, SMALL, around, cover
+from kit import LIGHTS, TONES, box, fade, glyph, hollow, paint, placed, slab, stroke, text
+from lucky_wheel import LARGE, MARGIN, SMALL, around, cover, polar
 
 # Each wheel's measures, the tone of its rim, the tint of every other segment, and the picture on its hub.
 WHEELS = {
@@ -11,6 +11,8 @@ WHEELS = {
     3: (SMALL, "plum", mix("plumLight", "cream", 0.3), "star"),
 }
 FLOOR = (80, 90)
+STAGE = (656, 872)
+NIGHT_SKY = mix("tealDeep", "night", 0.55)
 
 
 def circle(radius, fill, attributes="", x=0, y=0):
@@ -64,6 +66,35 @@ def pointer(fill, edge, jewel):
     return svg(60, 84, placed(30, 29, body))
 
 
+def stage():
+    """The evening sky behind the wheels. It is all soft shapes, so half the size is enough."""
+    width, height = STAGE
+    rays = "".join(
+        '<path d="M0 0 {:.1f} {:.1f} {:.1f} {:.1f}Z"/>'.format(*polar(900, angle - 5), *polar(900, angle + 5))
+        for angle in range(0, 360, 20)
+    )
+    light = f'<g fill="var(--tealLight)" opacity="0.1">{rays}</g>' + circle(420, "url(#soft-light)", 'opacity="0.3"')
+    body = (
+        f'<clipPath id="sky">{box(0, 0, width, height, 26, "white")}</clipPath><g clip-path="url(#sky)">'
+        + box(0, 0, width, height, 0, NIGHT_SKY)
+        + placed(width / 2, 282, light)
+        + box(0, 0, width, 6, 0, "night", 'opacity="0.6"')
+        + "</g>"
+    )
+    return svg(width // 2, height // 2, placed(0, 0, body, 0.5))
+
+
+def bunting():
+    """A string of flags across each upper corner of the stage, with stars below."""
+    flags = "".join(
+        placed(x, y, f'<path d="M-17 0H17L0 38Z" fill="{paint(colour)}" {stroke(colour, 4)}/>', 1, turn)
+        for x, y, turn, colour in ((26, 87, -8, "coralLight"), (70, 76, -19, "gold"), (111, 58, -29, "tealLight"), (149, 32, -40, "cream"))
+    )
+    stars = "".join(glyph("spark", x, y, size, "goldLight") for x, y, size in ((50, 186, 26), (30, 330, 18), (62, 448, 24)))
+    side = f'<path d="M2 88Q100 80 180 2" fill="none" {stroke("cream", 3)}/>{flags}{stars}'
+    return svg(STAGE[0], 470, f'{side}<g transform="translate({STAGE[0]} 0) scale(-1 1)">{side}</g>')
+
+
 def floor(tone):
     return svg(FLOOR[0] + 8, FLOOR[1] + 12, slab(4, 6, *FLOOR, tone, 18, 6))
 
@@ -83,6 +114,8 @@ def frames():
         yield f"luckWheel_face_{number}", face(wheel, tone, tint)
         yield f"luckWheel_rim_{number}", rim(wheel, tone, picture)
         yield f"luckWheel_markOpen_{number}", pointer("url(#lit-gold)", "goldInk", f"url(#lit-{tone})")
+    yield "luckWheel_stage", stage()
+    yield "luckWheel_bunting", bunting()
     yield "luckWheel_markClosed", pointer("var(--greyLight)", "inkSoft", "var(--grey)")
     yield "luckWheel_cover", cover()
     yield "luckWheel_Whitefloor", floor("cream")

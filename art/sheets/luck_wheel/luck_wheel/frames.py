@@ -11,7 +11,7 @@ WHEELS = {
     3: (SMALL, "plum", mix("plumLight", "cream", 0.3), "star"),
 }
 FLOOR = (80, 90)
-STAGE = (656, 872)
+STAGE = (656, 856)
 NIGHT_SKY = mix("tealDeep", "night", 0.55)
 
 
@@ -67,7 +67,7 @@ def pointer(fill, edge, jewel):
 
 
 def stage():
-    """The evening sky behind the wheels. It is all soft shapes, so half the size is enough."""
+    """The evening sky behind the wheels."""
     width, height = STAGE
     rays = "".join(
         '<path d="M0 0 {:.1f} {:.1f} {:.1f} {:.1f}Z"/>'.format(*polar(900, angle - 5), *polar(900, angle + 5))
@@ -78,10 +78,11 @@ def stage():
         f'<clipPath id="sky">{box(0, 0, width, height, 26, "white")}</clipPath><g clip-path="url(#sky)">'
         + box(0, 0, width, height, 0, NIGHT_SKY)
         + placed(width / 2, 282, light)
+        + bunting()
         + box(0, 0, width, 6, 0, "night", 'opacity="0.6"')
         + "</g>"
     )
-    return svg(width // 2, height // 2, placed(0, 0, body, 0.5))
+    return svg(width, height, body)
 
 
 def bunting():
@@ -92,7 +93,7 @@ def bunting():
     )
     stars = "".join(glyph("spark", x, y, size, "goldLight") for x, y, size in ((50, 186, 26), (30, 330, 18), (62, 448, 24)))
     side = f'<path d="M2 88Q100 80 180 2" fill="none" {stroke("cream", 3)}/>{flags}{stars}'
-    return svg(STAGE[0], 470, f'{side}<g transform="translate({STAGE[0]} 0) scale(-1 1)">{side}</g>')
+    return f'{side}<g transform="translate({STAGE[0]} 0) scale(-1 1)">{side}</g>'
 
 
 def floor(tone):
@@ -101,7 +102,7 @@ def floor(tone):
 
 def spent_floor():
     shade = mix("greyDeep", "ink", 0.3)
-    tick = circle(13, "var(--green)", stroke("cream", 2.5), 73, 15) + glyph("tick", 73, 15, 17)
+    tick = circle(13, "var(--green)", stroke("cream", 2.5), 73, 86) + glyph("tick", 73, 86, 17)
     return svg(FLOOR[0] + 8, FLOOR[1] + 12, hollow(4, 8, FLOOR[0], FLOOR[1] - 2, 18, shade, mix(shade, "night", 0.4)) + tick)
 
 
@@ -115,7 +116,6 @@ def frames():
         yield f"luckWheel_rim_{number}", rim(wheel, tone, picture)
         yield f"luckWheel_markOpen_{number}", pointer("url(#lit-gold)", "goldInk", f"url(#lit-{tone})")
     yield "luckWheel_stage", stage()
-    yield "luckWheel_bunting", bunting()
     yield "luckWheel_markClosed", pointer("var(--greyLight)", "inkSoft", "var(--grey)")
     yield "luckWheel_cover", cover()
     yield "luckWheel_Whitefloor", floor("cream")

@@ -16,7 +16,7 @@ class LobbyWnd : public ScreenWnd {
 public:
     static constexpr const char* kSheet = "main/main";
 
-    // Called every frame with the wall clock. Neither lobby has a use for it.
+    // Called every frame with the wall clock.
     virtual void updateFrame(std::int64_t /*nowMs*/) {}
 
     void onBackKey() override;

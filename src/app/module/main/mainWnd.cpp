@@ -104,6 +104,12 @@ void mainWnd::initBottom(const Node& bottom) {
                     [unlocked = isDailyRewardUnlocked()] { return unlocked; });
 }
 
+void mainWnd::updateFrame(std::int64_t /*nowMs*/) {
+    // A slow store reports a purchase after the queue has looked. The next lobby shows its coins arriving, but
+    // the counter must not be wrong until then.
+    if (pendingOrderData) updateUI();
+}
+
 void mainWnd::updateUI() {
     coinText_.setText(string_util::numToStr(Global.role->getCoin()));
 }

@@ -10,6 +10,7 @@ class mainWnd : public LobbyWnd {
 public:
     mainWnd();
 
+    void updateFrame(std::int64_t nowMs) override;
     void updateUI() override;
     void onShowPrize() override;
     void onHidePrize() override;

@@ -40,8 +40,9 @@ def guesses():
 
 
 def welcome():
+    """It has no tail of its own: the lobby adds one on the side where the level button is."""
     words = text("Welcome!", 220, 50, 40) + text("Tap here to start playing.", 220, 100, 30)
-    return svg(440, 166, bubble(4, 4, 432, 134, 220) + words)
+    return svg(440, 166, bubble(4, 4, 432, 134) + words)
 
 
 def item_tip(name, first, second, picture):

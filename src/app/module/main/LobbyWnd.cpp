@@ -19,6 +19,10 @@ constexpr int kQueueTag = 999;
 constexpr double kQueueInterval = 0.2;
 constexpr int kTouchMaskZ = 1000;
 
+// Where a tail opens the border of the welcome tip's bubble.
+constexpr float kLowerTailY = 18;
+constexpr float kUpperTailY = 172;
+
 }  // namespace
 
 LobbyWnd::LobbyWnd(const DailyCycle& daily, std::string_view dailyWnd) : daily_(daily), dailyWnd_(dailyWnd) {
@@ -95,8 +99,14 @@ void LobbyWnd::raiseLevelButton(Widget& button, Node& parent) {
     button.setVisible(false);
 }
 
-std::unique_ptr<Sprite> LobbyWnd::createWelcomeTip() {
-    return std::make_unique<Sprite>(SimpleSpriteFrame("tutorial_Tips_Green_Welcome.png", Sheet::Tutorial));
+std::unique_ptr<Sprite> LobbyWnd::createWelcomeTip(TipSide side) {
+    const bool above = side == TipSide::AboveButton;
+    auto tip = std::make_unique<Sprite>(SimpleSpriteFrame("tutorial_Tips_Green_Welcome.png", Sheet::Tutorial));
+    tip->setAnchor({0.5F, above ? 0.0F : 1.0F});
+    auto& tail = tip->add<Sprite>(SimpleSpriteFrame("common_bubble_tail.png", Sheet::Common));
+    tail.setPosition({tip->size().width / 2, above ? kLowerTailY : kUpperTailY});
+    tail.setRotation(above ? 0 : 180);
+    return tip;
 }
 
 void LobbyWnd::checkToPopWnd(std::vector<Popup> queue) {

@@ -44,7 +44,9 @@ protected:
 
     // Hides the level button, and puts a glowing copy where it stood, on a parent that lies above the mask.
     static void raiseLevelButton(Widget& button, Node& parent);
-    static std::unique_ptr<Sprite> createWelcomeTip();
+    // Anchored at the middle of the edge that points at the button.
+    enum class TipSide { AboveButton, BelowButton };
+    static std::unique_ptr<Sprite> createWelcomeTip(TipSide side);
 
     // Works through the queue, one window at a time. The lobby takes no taps until it has tried the last.
     void checkToPopWnd(std::vector<Popup> queue);

@@ -85,6 +85,7 @@ void ThemeWnd::initPart(Node& part, const Theme& theme) {
 
     showLandscape(part, theme.theme_id);
     need(part, "Image_select").setVisible(chosen);
+    need(part, "Text_free").setVisible(!chosen && !forSale);
     need(part, "Button_buy").setVisible(forSale);
     auto& cost = need<Label>(part, "Text_cost");
     cost.setVisible(forSale);

@@ -48,13 +48,11 @@ mainManager::mainManager() {
         WND_NAME::PRIZE_WND,
         {[this](const WndArgs& args) { return _openPrizeWnd(args); }, [this] { _closePrizeWnd(); },
          [this](const WndArgs& args) { _reopenPrizeWnd(args); }});
-    registPopup<DailyBonusWnd>(WND_NAME::DAILYBONUS_WND);
+    registPopup<DailyBonusWnd>(WND_NAME::DAILYBONUS_WND, {.sheets = {SettingWnd::kSheet}});
     using Wheel = DailyLuckyWheelWnd;
     registPopup<Wheel>(WND_NAME::DAILY_LUCKYWHEEL_WND,
                        {.sheets = {Wheel::kSheet},
                         .animations = {Wheel::kUnlockAnim, Wheel::kArrowAnim, Wheel::kWinAnim, Anim::Glow}});
-
-    // Each further pop-up is one line: registPopup<Class>(its name, {.sheets = {its sheet}}).
     registPopup<SettingWnd>(WND_NAME::SETTING_WND, {.sheets = {SettingWnd::kSheet}});
     registPopup<HowToPlayWnd>(WND_NAME::HOWTOPLAY_WND, {.sheets = {HowToPlayWnd::kSheet}});
     registPopup<QuitWnd>(WND_NAME::QUIT_WND);

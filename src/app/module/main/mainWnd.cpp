@@ -149,7 +149,7 @@ void mainWnd::showStartHand() {
                      addAt(hand, std::make_unique<Node>(), {screenCenter(), levelButton_.parent()->scale()}));
 
     const Vec2 target = levelButton_.worldPosition();
-    addAt(hand, createWelcomeTip(), {target + kTipOffset, narrowScale()}).setAnchor({0.5F, 0});
+    addAt(hand, createWelcomeTip(TipSide::AboveButton), {target + kTipOffset, narrowScale()});
     addLoop(hand, Anim::Hand, "hand", {target});
 }
 

@@ -91,8 +91,7 @@ bool mainWnd::popStartTutorial() {
     raiseLevelButton(levelButton_, hand);
 
     const Vec2 target = levelButton_.worldPosition();
-    Sprite& tip = addAt(hand, createWelcomeTip(), {target + kTipOffset});
-    tip.setAnchor({0.5F, 1});
+    Sprite& tip = addAt(hand, createWelcomeTip(TipSide::BelowButton), {target + kTipOffset});
     tip.setScale(std::min(widthScale(), tip.position().y / tip.size().height));
 
     addAt(hand, createFinger(), {target + kFingerOffset})

@@ -11,6 +11,9 @@ WHEELS = {
     3: (SMALL, "plum", mix("plumLight", "cream", 0.3), "star"),
 }
 FLOOR = (80, 90)
+# Where each hangs, how it is turned, and its colour.
+FLAGS = ((26, 87, -8, "coralLight"), (70, 76, -19, "gold"), (111, 58, -29, "tealLight"), (149, 32, -40, "cream"))
+STARS = ((50, 186, 26), (30, 330, 18), (62, 448, 24))
 STAGE = (656, 856)
 NIGHT_SKY = mix("tealDeep", "night", 0.55)
 
@@ -89,9 +92,9 @@ def bunting():
     """A string of flags across each upper corner of the stage, with stars below."""
     flags = "".join(
         placed(x, y, f'<path d="M-17 0H17L0 38Z" fill="{paint(colour)}" {stroke(colour, 4)}/>', 1, turn)
-        for x, y, turn, colour in ((26, 87, -8, "coralLight"), (70, 76, -19, "gold"), (111, 58, -29, "tealLight"), (149, 32, -40, "cream"))
+        for x, y, turn, colour in FLAGS
     )
-    stars = "".join(glyph("spark", x, y, size, "goldLight") for x, y, size in ((50, 186, 26), (30, 330, 18), (62, 448, 24)))
+    stars = "".join(glyph("spark", x, y, size, "goldLight") for x, y, size in STARS)
     side = f'<path d="M2 88Q100 80 180 2" fill="none" {stroke("cream", 3)}/>{flags}{stars}'
     return f'{side}<g transform="translate({STAGE[0]} 0) scale(-1 1)">{side}</g>'
 
@@ -103,7 +106,8 @@ def floor(tone):
 def spent_floor():
     shade = mix("greyDeep", "ink", 0.3)
     tick = circle(13, "var(--green)", stroke("cream", 2.5), 73, 86) + glyph("tick", 73, 86, 17)
-    return svg(FLOOR[0] + 8, FLOOR[1] + 12, hollow(4, 8, FLOOR[0], FLOOR[1] - 2, 18, shade, mix(shade, "night", 0.4)) + tick)
+    recess = hollow(4, 8, FLOOR[0], FLOOR[1] - 2, 18, shade, mix(shade, "night", 0.4))
+    return svg(FLOOR[0] + 8, FLOOR[1] + 12, recess + tick)
 
 
 def day_mark(day, colour):

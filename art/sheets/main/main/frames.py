@@ -22,7 +22,8 @@ def medal(name):
 
 def tile(picture, caption):
     width, height = TILE
-    return svg(*TILE, slab(5, 36, width - 10, height - 42, "cream", lip=10) + picture + text(caption, width / 2, 134, 28))
+    base = slab(5, 36, width - 10, height - 42, "cream", lip=10)
+    return svg(*TILE, base + picture + text(caption, width / 2, 134, 28))
 
 
 def post(x, top, foot):

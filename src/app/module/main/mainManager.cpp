@@ -14,6 +14,8 @@
 #include "app/module/main/RateWnd.h"
 #include "app/module/main/SettingWnd.h"
 #include "app/module/main/mainWnd.h"
+#include "engine/render/Assets.h"
+#include "platform/Log.h"
 
 namespace app {
 namespace {
@@ -28,7 +30,9 @@ BaseWnd* mainManager::openWnd(std::string_view name, int layerTag, const Texture
                               const WndArgs& args) {
     for (const std::string& sheet : textures.sheets) Global.uiMgr->pushPlist(name, sheet);
     for (const std::string& animation : textures.animations) Global.uiMgr->pushSpine(name, animation);
-    return slots_[name].open<Wnd>(name, layerTag, args);
+    BaseWnd* wnd = slots_[name].open<Wnd>(name, layerTag, args);
+    platform::log("mainManager: with {}, {}", name, Director::get().assets().summary());
+    return wnd;
 }
 
 template <class Wnd>
@@ -40,7 +44,7 @@ void mainManager::registPopup(std::string_view name, const Textures& textures) {
 }
 
 mainManager::mainManager() {
-    _startTimer();
+    _startTimer2();
 
     Global.popwndMgr->registFunc(WND_NAME::MAIN_WND, {[this](const WndArgs&) { return _openMainWnd(); },
                                                       [this] { closeWnd(WND_NAME::MAIN_WND); }});
@@ -59,10 +63,11 @@ mainManager::mainManager() {
     registPopup<RateWnd>(WND_NAME::RATE_WND);
 }
 
-void mainManager::_startTimer() {
-    Global.schedulerMgr->registerJob(
+int mainManager::startJob() {
+    const int handle = Global.schedulerMgr->registerJob(
         lifetime(), [this](double frameTime, std::int64_t nowMs) { onUpdate(frameTime, nowMs); });
     Global.schedulerMgr->start();
+    return handle;
 }
 
 void mainManager::onUpdate(double /*frameTime*/, std::int64_t nowMs) {

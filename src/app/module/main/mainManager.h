@@ -26,7 +26,10 @@ private:
         std::vector<std::string> animations;
     };
 
-    void _startTimer();
+    // Each starts the per-frame job under a handle of its own. The game needs only one.
+    void _startTimer() { timer_ = startJob(); }
+    void _startTimer2() { timer2_ = startJob(); }
+    int startJob();
 
     template <class Wnd>
     void registPopup(std::string_view name, const Textures& textures = {});
@@ -40,6 +43,8 @@ private:
     void _closePrizeWnd();
 
     std::map<std::string_view, WndSlot> slots_;
+    int timer_ = 0;
+    int timer2_ = 0;
 };
 
 }  // namespace app

@@ -51,17 +51,7 @@ protected:
         return shows("Blur");
     }
 
-    // Android's analytics events since the calls were last taken, each as "name [key@value, ...]".
-    std::vector<std::string> takeEvents() {
-        std::vector<std::string> events;
-        for (const phone::Call& call : drive().takeCalls()) {
-            if (call.method != "logEvent" || call.args.size() != 3) continue;
-            events.push_back(
-                fmt::format("{} [{}]", std::get<std::string>(call.args[0].second),
-                            fmt::join(std::get<std::vector<std::string>>(call.args[1].second), ", ")));
-        }
-        return events;
-    }
+    std::vector<std::string> takeEvents() { return eventsOf(drive().takeCalls()); }
 
     struct Pack {
         int id = 0;

@@ -36,6 +36,17 @@ std::vector<std::string> methodsOf(const std::vector<phone::Call>& calls) {
     return methods;
 }
 
+std::vector<std::string> eventsOf(const std::vector<phone::Call>& calls) {
+    std::vector<std::string> events;
+    for (const phone::Call& call : calls) {
+        if (call.method != "logEvent" || call.args.size() != 3) continue;
+        events.push_back(
+            fmt::format("{} [{}]", std::get<std::string>(call.args[0].second),
+                        fmt::join(std::get<std::vector<std::string>>(call.args[1].second), ", ")));
+    }
+    return events;
+}
+
 platform::NativeCallback callbackOf(const std::vector<phone::Call>& calls, const std::string& method) {
     for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
         if (call->method != method) continue;

@@ -10,5 +10,7 @@
 std::vector<std::string> spell(const std::vector<phone::Call>& calls);
 // Only the methods' names.
 std::vector<std::string> methodsOf(const std::vector<phone::Call>& calls);
+// Android's analytics events among them, each as "name [key@value, ...]".
+std::vector<std::string> eventsOf(const std::vector<phone::Call>& calls);
 // The function that the last call of this method handed to the phone, for a test that answers in its place.
 platform::NativeCallback callbackOf(const std::vector<phone::Call>& calls, const std::string& method);

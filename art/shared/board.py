@@ -45,6 +45,19 @@ def empty_cell():
     return recess + edge + box(9, 9, 112, 112, RADIUS - 3, "url(#recess)", stroke("url(#edge)", 2))
 
 
+def locked_cell():
+    """A shutter over the cell. It is quieter than any tile, so that the eye goes to the row in play."""
+    face = mix("tealDeep", "teal", 0.3)
+    shutter = (
+        fade("shutter", (0, mix(face, "tealLight", 0.16)), (1, face))
+        + box(9, 9, 112, 112, RADIUS - 3, mix("tealDeep", "night", 0.55))
+        + box(9, 9, 112, 107, RADIUS - 3, "url(#shutter)")
+        + box(10.5, 10.5, 109, 104, RADIUS - 4.5, "none", stroke("tealLight", 2, 0.3))
+    )
+    relief = glyph("lock", 65, 65, 58, mix("tealDeep", "night", 0.45))
+    return shutter + relief + glyph("lock", 65, 62, 58, mix("sky", face, 0.3))
+
+
 def board_tray(width, height):
     tint = mix("night", "teal", 0.35)
     return box(1.5, 1.5, width - 3, height - 3, TRAY_RADIUS, tint, f'fill-opacity="0.76" {stroke("cream", 3, 0.7)}')

@@ -1,12 +1,12 @@
 """Scenes from a game, for the how-to-play pages and the help pages. Each is drawn from its upper left corner."""
 
-import math
 from collections import Counter
 
-from board import ITEMS, board_tray, empty_cell, hint_face, input_tray, item_button, keyboard_tray, selector
-from drawing import mix, use
+import board
+import lucky_wheel
+from drawing import use
 from facts import ITEM_NAMES, table
-from kit import CELL, box, letter, paint, placed, stroke, text, tile
+from kit import CELL, box, letter, placed, text, tile
 
 # The level that the lessons play.
 ANSWER, GUESS, KEYS = "STAR", "SALT", "RLTEAS"
@@ -26,19 +26,16 @@ def judged(guess, answer):
 
 def cell(char, look, x, y, size):
     """A tile of that tone, or a cell that is "empty", "next" to be typed in, "locked" or "revealed"."""
-    extras = {
-        "empty": "",
-        "next": placed(-8, -8, selector()),
-        "locked": use("lock", 65, 65, 64),
-        "revealed": f'<g opacity="0.75">{hint_face()}{letter(char or "A", 65, 65, 88, "white")}</g>',
+    empty = board.empty_cell()
+    cells = {
+        "empty": empty,
+        "next": empty + placed(-8, -8, board.selector()),
+        "locked": board.locked_cell(),
+        "revealed": f'{empty}<g opacity="0.75">{board.hint_face()}{letter(char or "A", 65, 65, 88, "white")}</g>',
     }
-    if look not in extras:
+    if look not in cells:
         return tile(char, look, x, y, size)
-    return placed(x - size / 2, y - size / 2, empty_cell() + extras[look], size / CELL)
-
-
-def blanks(count, look="empty"):
-    return [("", look)] * count
+    return placed(x - size / 2, y - size / 2, cells[look], size / CELL)
 
 
 def on_tray(tray, rows, width, size, margin):
@@ -54,17 +51,17 @@ def on_tray(tray, rows, width, size, margin):
 
 def log(rows, width, size):
     """28 higher than its rows."""
-    return on_tray(board_tray, rows, width, size, (14, 14))
+    return on_tray(board.board_tray, rows, width, size, (14, 14))
 
 
 def input_row(cells, width, size):
     """44 higher than its row."""
-    return on_tray(input_tray, [cells], width, size, (20, 24))
+    return on_tray(board.input_tray, [cells], width, size, (20, 24))
 
 
 def keyboard(rows, width, size):
     """44 higher than its rows."""
-    return on_tray(keyboard_tray, rows, width, size, (20, 24))
+    return on_tray(board.keyboard_tray, rows, width, size, (20, 24))
 
 
 def revealed_row():
@@ -83,34 +80,31 @@ def counter(words, width):
 
 
 def button(item):
-    return item_button(*ITEMS[item])
+    return board.item_button(*board.ITEMS[item])
 
 
 def challenge_column(width, size):
     """A stage of three words, with the first solved and the second being guessed."""
-    return log([judged("MOON", "MOON"), judged("STONE", "SHORT"), blanks(6, "locked")], width, size)
+    return log([judged("MOON", "MOON"), judged("STONE", "SHORT"), [("", "locked")] * 6], width, size)
 
 
 def wheel(number, radius):
-    """One of the three wheels with its real prizes, centred on the origin."""
+    """One of the three wheels with its real prizes, centred on the origin and stopped on its first segment."""
+    measures, tone, tint, hub = lucky_wheel.WHEELS[number]
     segments = [row for row in table("daily_wheel") if row["wheel_id"] == number]
-    tint = {1: "gold", 2: "tealLight", 3: "plumLight"}[number]
-    half = math.pi / len(segments)
-    x, y = 90 * math.sin(half), -90 * math.cos(half)
-    body = f'<circle cy="4" r="102" fill="var(--woodDeep)"/><circle r="100" fill="url(#lit-wood)" {stroke("woodDeep", 3)}/>'
+    step = 360 / len(segments)
+    body = placed(0, 0, lucky_wheel.face(measures, tone, tint), rotation=-step / 2)
     for place, segment in enumerate(segments):
-        fill = paint("cream") if place % 2 else mix(tint, "cream", 0.25)
-        wedge = f'<path d="M0 0L{-x:g} {y:g}A90 90 0 0 1 {x:g} {y:g}Z" fill="{fill}"/>'
-        body += placed(0, 0, wedge + _prize(segment), rotation=360 * place / len(segments))
-    hub = f'<circle r="90" fill="none" {stroke("woodDeep", 2)}/>' + use("coin", 0, 0, 34)
-    pointer = f'<path d="M-11-110H11L0-88Z" fill="var(--coral)" {stroke("coralDeep", 3)}/>'
-    return placed(0, 0, body + hub + pointer, radius / 100)
+        body += placed(0, 0, _prize(segment), measures.face / 90, step * place)
+    body += lucky_wheel.rim(measures, tone, hub) + placed(0, -measures.rim - 8, lucky_wheel.open_pointer(tone))
+    return placed(0, 0, body, radius / measures.rim)
 
 
 def _prize(segment):
+    """On the top segment of a face whose radius is 90."""
     kind, count = segment["reward_id"], segment["reward_num"]
     if kind == MULTIPLIER:
-        return text(f"x{count}", 0, -60, 32)
+        return text(f"x{count}", 0, -58, 32)
     if kind in ITEM_NAMES:
-        return use(ITEM_NAMES[kind], 0, -59, 46)
-    return text(count, 0, -69, 22) + use("coin", 0, -43, 23)
+        return use(ITEM_NAMES[kind], 0, -57, 46)
+    return text(count, 0, -67, 22) + use("coin", 0, -41, 22)

@@ -1,23 +1,11 @@
 """The daily challenge: a locked cell, the two tips, and the picture of a day well done."""
 
-from drawing import mix, svg, use
-from kit import CELL, RADIUS, box, bubble, fade, glyph, placed, stroke, text
+from board import locked_cell
+from drawing import svg, use
+from kit import CELL, bubble, glyph, placed, text
 
 TAIL = 16
 STAGES = 5
-
-
-def locked_cell():
-    """A shutter over the cell. It is quieter than any tile, so that the eye goes to the row in play."""
-    face = mix("tealDeep", "teal", 0.3)
-    shutter = (
-        fade("shutter", (0, mix(face, "tealLight", 0.16)), (1, face))
-        + box(9, 9, 112, 112, RADIUS - 3, mix("tealDeep", "night", 0.55))
-        + box(9, 9, 112, 107, RADIUS - 3, "url(#shutter)")
-        + box(10.5, 10.5, 109, 104, RADIUS - 4.5, "none", stroke("tealLight", 2, 0.3))
-    )
-    padlock = glyph("lock", 65, 65, 58, mix("tealDeep", "night", 0.45)) + glyph("lock", 65, 62, 58, mix("sky", face, 0.3))
-    return svg(CELL, CELL, shutter + padlock)
 
 
 def locked_tip():
@@ -44,7 +32,7 @@ def day_done():
 
 
 def frames():
-    yield "challenge_Pieces_Null2", locked_cell()
+    yield "challenge_Pieces_Null2", svg(CELL, CELL, locked_cell())
     yield "challenge_Tips_GreenComplete", locked_tip()
     yield "challenge_Tips_Find", first_visit_tip()
     yield "challenge_day_done", day_done()

@@ -19,11 +19,7 @@ kerning first=65 second=66 amount=-8
 
 class Lettering : public PictureTest {
 protected:
-    Lettering() {
-        const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        system.files().addSearchPath(programs.parent_path() / "share/quembry/res",
-                                     platform::Files::Place::Back);
-    }
+    Lettering() { findGameFont(); }
 
     Label& addLabel(const std::string& text, const TextStyle& style, Vec2 at = {400, 600}) {
         Label& label = scene().add<Label>(text, style);

@@ -2,13 +2,13 @@
 
 import lessons
 from drawing import svg
-from kit import icon, placed, sign, tile
+from kit import icon, placed, sign
 
 WIDTH = 520
 
 
 def wheels():
-    return "".join(placed(87 + place * 173, 96, lessons.wheel(place + 1, 82)) for place in range(3))
+    return "".join(placed(87 + place * 173, 100, lessons.wheel(place + 1, 80)) for place in range(3))
 
 
 def pictures():
@@ -20,9 +20,9 @@ def pictures():
 
     guess = lessons.judged(lessons.GUESS, lessons.ANSWER)
     for tone, char in {tone: char for char, tone in reversed(guess)}.items():
-        yield f"tile_{tone}", svg(96, 96, tile(char, tone, 48, 48, 96))
+        yield f"tile_{tone}", svg(128, 128, lessons.log([[(char, tone)]], 128, 100))
     yield "guess", svg(WIDTH, 128, placed(44, 0, lessons.log([guess], 432, 100)))
     after = placed(52, 0, lessons.input_row(lessons.revealed_row(), 416, 92))
     yield "clues", svg(WIDTH, 272, after + placed(0, 148, lessons.keyboard([lessons.greyed_keys()], WIDTH, 79)))
     yield "challenge", svg(WIDTH, 274, lessons.challenge_column(WIDTH, 82))
-    yield "wheels", svg(WIDTH, 188, wheels())
+    yield "wheels", svg(WIDTH, 192, wheels())

@@ -52,24 +52,31 @@ def colours():
 def guesses():
     typed = [("S", "green"), ("E", "cream"), ("", "next"), ("", "empty")]
     keys = lessons.greyed_keys()
-    rows = (
-        (116, placed(24, 30, lessons.counter("GUESSES:7", 232)), "A wrong word costs a\nguess. Letters that\nmake no word are free."),
-        (104, lessons.input_row(lessons.revealed_row(), 280, 60), "Green letters stay in\nthe row to guide you.\nType them again."),
-        (148, lessons.keyboard([keys[:3], keys[3:]], 280, 52), "A key turns grey once\nyou know that it is\nnot in the word."),
-        (104, lessons.input_row(typed, 280, 60) + use("hand", 128, 94, 62), "Tap a typed letter\nto take it back."),
+    # Each picture is 280 wide, and centred on the height 0.
+    pictures = (
+        placed(24, -28, lessons.counter("GUESSES:7", 232)),
+        placed(0, -52, lessons.input_row(lessons.revealed_row(), 280, 60)),
+        placed(39, -68, lessons.keyboard([keys[:3], keys[3:]], 220, 52), 0.92),
+        placed(0, -58, lessons.input_row(typed, 280, 60) + use("hand", 128, 94, 62)),
+    )
+    captions = (
+        "Each wrong word uses\na guess. Only real\nwords count.",
+        "Green letters stay in\nthe row to guide you.\nType them again.",
+        "A key turns grey once\nyou know that it is\nnot in the word.",
+        "Tap a typed letter\nto take it back.",
     )
     body = ""
-    for place, (height, picture, words) in enumerate(rows):
+    for place, (picture, words) in enumerate(zip(pictures, captions)):
         y = 144 + place * 157
-        body += strip(y - 74, 148) + placed(10, y - height * 0.47, picture, 0.94) + lines(words, 288, y, 26)
+        body += strip(y - 74, 148) + placed(12, y, picture, 0.94) + lines(words, 290, y, 26)
     return page("Every guess helps", body)
 
 
 def items():
     rows = (
         ("Hint", "Shows the first hidden letter."),
-        ("Fill", "Shows the letter that you choose."),
-        ("Brush", "Greys out two keys you don't need."),
+        ("Brush", "Greys out two useless keys."),
+        ("Fill", "Shows a letter where you choose."),
         ("Shuffle", "Mixes the keys for a fresh look."),
     )
     body = ""
@@ -81,12 +88,13 @@ def items():
             body += text(price, 534, y - 22, 30, anchor="end") + use("coin", 560, y - 22, 38)
         else:
             body += text("Free", 578, y - 22, 30, "greenDeep", "end")
-    note = paragraph("Items open as you play. They cost\ncoins only when you have none left.", 644)
+    note = paragraph("Items open as you play. They cost\ncoins only when you have none left.", 650)
     return page("Stuck? Use an item", body, note)
 
 
 def challenge():
-    prizes = "".join(use(name, 372 + place * 62, 640, 56) for place, name in enumerate(("coin", "hint", "brush", "fill")))
+    icons = ("coin", "hint", "brush", "fill")
+    prizes = "".join(use(name, 368 + place * 62, 640, 56) for place, name in enumerate(icons))
     return page(
         "The daily challenge",
         paragraph(f"Five new stages every day,\nonce you have won level {FACTS['challenge_open_level']}.", 100),
@@ -99,7 +107,7 @@ def challenge():
 def wheels():
     body = ""
     for place, (when, what) in enumerate((("Every day", "Coins"), ("From day 2", "Items"), ("On day 7", "Multiplier"))):
-        x, y, radius = ((MIDDLE, 282, 118), (108, 392, 96), (492, 392, 96))[place]
+        x, y, radius = ((MIDDLE, 290, 120), (98, 396, 92), (502, 396, 92))[place]
         body += placed(x, y, lessons.wheel(place + 1, radius))
         body += text(what, x, y + radius + 34, 30, "tealDeep") + text(when, x, y + radius + 68, 26)
     return page(

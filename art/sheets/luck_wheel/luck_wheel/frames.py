@@ -1,72 +1,15 @@
 """The three lucky wheels and the strip of days. The rewards on the segments come from the table, not from here."""
 
-from drawing import mix, svg, use
-from kit import LIGHTS, TONES, box, fade, glyph, hollow, paint, placed, slab, stroke, text
-from lucky_wheel import LARGE, MARGIN, SMALL, around, cover, polar
+from drawing import mix, svg
+from kit import box, glyph, hollow, paint, placed, slab, stroke, text
+from lucky_wheel import MARGIN, WHEELS, around, circle, cover, face, open_pointer, pointer, polar, rim
 
-# Each wheel's measures, the tone of its rim, the tint of every other segment, and the picture on its hub.
-WHEELS = {
-    1: (LARGE, "coral", mix("coralLight", "cream", 0.4), "coin"),
-    2: (SMALL, "teal", "sky", "gift"),
-    3: (SMALL, "plum", mix("plumLight", "cream", 0.3), "star"),
-}
 FLOOR = (80, 90)
 # Where each hangs, how it is turned, and its colour.
 FLAGS = ((26, 87, -8, "coralLight"), (70, 76, -19, "gold"), (111, 58, -29, "tealLight"), (149, 32, -40, "cream"))
 STARS = ((50, 186, 26), (30, 330, 18), (62, 448, 24))
 STAGE = (656, 856)
 NIGHT_SKY = mix("tealDeep", "night", 0.55)
-
-
-def circle(radius, fill, attributes="", x=0, y=0):
-    return f'<circle cx="{x:.2f}" cy="{y:.2f}" r="{radius:g}" fill="{fill}" {attributes}/>'
-
-
-def face(wheel, tone, tint):
-    wedges = "".join(
-        f'<path d="{wheel.wedge((n + 0.5) * 360 / wheel.segments)}" fill="{paint(tint if n % 2 else "cream")}" '
-        f'{stroke(mix(TONES[tone][1], "cream", 0.35), 2.5)}/>'
-        for n in range(wheel.segments)
-    )
-    return around(wheel.face + 2, wedges)
-
-
-def rim(wheel, tone, picture):
-    """What stands still over the turning face: the lit ring, the shade it throws, and the hub."""
-    colour, edge = TONES[tone]
-    middle, width = (wheel.face + wheel.rim) / 2, wheel.rim - wheel.face
-    bulb = width * 0.25
-    bulbs = "".join(
-        circle(bulb, "url(#lit-gold)", stroke(edge, 2), x, -y) + circle(bulb * 0.35, "#fff", "", x - 1, -y - 2)
-        for x, y in wheel.bulb_places()
-    )
-    ring = (
-        fade("ring", (0, mix(colour, LIGHTS[tone], 0.5)), (0.45, colour), (1, mix(colour, edge, 0.25)))
-        + circle(middle, "none", f'{stroke("night", width, 0.4)} filter="url(#blur-3)"', y=7)
-        + circle(middle, "none", stroke(edge, width), y=5)
-        + circle(middle, "none", stroke(edge, width + 4))
-        + circle(middle, "none", stroke("url(#ring)", width - 2))
-        + circle(wheel.face, "none", stroke("goldInk", 7))
-        + circle(wheel.face, "none", stroke("gold", 4))
-    )
-    hub = (
-        circle(wheel.hub, "var(--night)", 'opacity="0.35" filter="url(#blur-3)"', y=5)
-        + circle(wheel.hub, f"url(#lit-{tone})", stroke(edge, 3.5))
-        + circle(wheel.hub * 0.8, "var(--cream)", stroke(edge, 2))
-        + use(picture, 0, 0, wheel.hub * 1.25)
-    )
-    return around(wheel.rim + MARGIN, ring + bulbs + hub)
-
-
-def pointer(fill, edge, jewel):
-    shape = "M0 44-21 13A25 25 0 1 1 21 13Z"
-    body = (
-        f'<path d="{shape}" fill="var(--night)" opacity="0.4" transform="translate(0 5)" filter="url(#blur-1)"/>'
-        f'<path d="{shape}" fill="{fill}" {stroke(edge, 3.5)}/>'
-        + circle(11, jewel, stroke(edge, 2.5))
-        + f'<path d="M-18-5A19 19 0 0 1-7-18" fill="none" {stroke("white", 3, 0.85)}/>'
-    )
-    return svg(60, 84, placed(30, 29, body))
 
 
 def stage():
@@ -99,6 +42,10 @@ def bunting():
     return f'{side}<g transform="translate({STAGE[0]} 0) scale(-1 1)">{side}</g>'
 
 
+def mark(body):
+    return svg(60, 84, placed(30, 29, body))
+
+
 def floor(tone):
     return svg(FLOOR[0] + 8, FLOOR[1] + 12, slab(4, 6, *FLOOR, tone, 18, 6))
 
@@ -116,11 +63,11 @@ def day_mark(day, colour):
 
 def frames():
     for number, (wheel, tone, tint, picture) in WHEELS.items():
-        yield f"luckWheel_face_{number}", face(wheel, tone, tint)
-        yield f"luckWheel_rim_{number}", rim(wheel, tone, picture)
-        yield f"luckWheel_markOpen_{number}", pointer("url(#lit-gold)", "goldInk", f"url(#lit-{tone})")
+        yield f"luckWheel_face_{number}", around(wheel.face + 2, face(wheel, tone, tint))
+        yield f"luckWheel_rim_{number}", around(wheel.rim + MARGIN, rim(wheel, tone, picture))
+        yield f"luckWheel_markOpen_{number}", mark(open_pointer(tone))
     yield "luckWheel_stage", stage()
-    yield "luckWheel_markClosed", pointer("var(--greyLight)", "inkSoft", "var(--grey)")
+    yield "luckWheel_markClosed", mark(pointer("var(--greyLight)", "inkSoft", "var(--grey)"))
     yield "luckWheel_cover", cover()
     yield "luckWheel_Whitefloor", floor("cream")
     yield "luckWheel_Purple_floor", floor("plum")

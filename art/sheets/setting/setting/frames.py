@@ -10,7 +10,8 @@ WIDTH, HEIGHT = 280, 132
 def rated():
     """The button has no caption and no action in this state, so its face says why, and lies flat."""
     recess = hollow(4, 2, WIDTH - 8, HEIGHT - 8, 24, "greyLight", "grey")
-    return svg(WIDTH, HEIGHT, recess + glyph("heart", WIDTH / 2, 46, 48, "inkSoft") + text("THANK YOU", WIDTH / 2, 94, 30, "inkSoft"))
+    thanks = glyph("heart", WIDTH / 2, 46, 48, "inkSoft") + text("THANK YOU", WIDTH / 2, 94, 30, "inkSoft")
+    return svg(WIDTH, HEIGHT, recess + thanks)
 
 
 def frames():

@@ -46,16 +46,16 @@ def welcome():
 
 
 def item_tip(name, first, second, picture):
-    words = text(name, 200, 44, 38, "teal") + lines(first, second, 200, 178, 28)
-    return svg(400, 278, bubble(4, 4, 392, 246, 400 - BUTTON_INSET) + words + picture)
+    words = text(name, 196, 44, 38, "teal") + lines(first, second, 196, 178, 27)
+    return svg(400, 278, bubble(4, 4, 384, 246, 400 - BUTTON_INSET) + words + picture)
 
 
 def item_tips():
-    hint = row([("W", "green"), None, None, None], 200, 111, 72)
+    hint = row([("W", "green"), None, None, None], 196, 111, 72)
     yield "Hint", item_tip("Hint", "Shows the next letter", "of the word. Tap it!", hint)
-    brush = row([("W", "cream"), ("X", "grey"), ("O", "cream"), ("Z", "grey")], 200, 111, 72)
+    brush = row([("W", "cream"), ("X", "grey"), ("O", "cream"), ("Z", "grey")], 196, 111, 72)
     yield "Brush", item_tip("Brush", "Greys out two keys that", "are not in the word. Tap it!", brush)
-    fill = row([None, None, ("R", "green"), None], 200, 111, 72)
+    fill = row([None, None, ("R", "green"), None], 196, 111, 72)
     yield "Fill", item_tip("Fill", "Shows the letter in a", "space you choose. Tap it!", fill)
 
 

@@ -20,18 +20,7 @@ constexpr double kTrailLingers = 2;
 constexpr int kKeysPerBrush = 2;
 constexpr double kBrushTime = 1;
 
-constexpr float kPromptFontSize = 42;
-constexpr float kPromptOutline = 4;
 constexpr Vec2 kPromptOffset{0, -250};
-
-std::unique_ptr<Label> createPrompt(std::string text) {
-    engine::TextStyle style;
-    style.fontSize = kPromptFontSize;
-    style.outline = {engine::kBlack, kPromptOutline};
-    auto label = std::make_unique<Label>(std::move(text), style);
-    label->setName("Text");
-    return label;
-}
 
 }  // namespace
 
@@ -85,8 +74,9 @@ void GameWnd::setFillMask() {
         setSelectAnim();
         layer.removeFromParent();
     });
-    Label& prompt = addAt(layer, createPrompt("Choose a blank space to fill!"),
-                          {screenCenter() + kPromptOffset, std::min(1.0F, widthScale())});
+    Label& prompt =
+        addAt(layer, createPrompt(), {screenCenter() + kPromptOffset, std::min(1.0F, widthScale())});
+    setPrompt(prompt, "Choose a blank space to fill!");
     chooser_ = {layer, spotlight.mask(), prompt, {}};
     for (int slot = 1; slot <= wordSize; ++slot) {
         if (!board.isRevealed(slot)) addFillBox(spotlight, slot);
@@ -161,7 +151,8 @@ void GameWnd::setBrushAnim(std::vector<WordCard*> candidates) {
         WordCard* key = candidates[Global.random.index(candidates.size())];
         std::erase(candidates, key);
         board.wordBrushed.insert(key->letter());
-        Skeleton& brush = addOnce(bottom, Anim::Item, "Brush", {bottom.toLocal(key->worldPosition()), key->scale()});
+        Skeleton& brush =
+            addOnce(bottom, Anim::Item, "Brush", {bottom.toLocal(key->worldPosition()), key->scale()});
         brush.setOnEnd([&brush](const std::string&) { brush.removeFromParent(); });
     }
     updateCache(true);

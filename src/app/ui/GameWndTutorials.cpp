@@ -56,7 +56,8 @@ void GameWnd::showItemTutorial(int id) {
 
     const std::string picture = fmt::format("tutorial_Tip_{}.png", itemName(id));
     const Vec2 corner{copy.position().x + kTipOverhang * scale, copy.boundingBox().top()};
-    Sprite& tip = addAt(layer, std::make_unique<Sprite>(SimpleSpriteFrame(picture, Sheet::Tutorial)), {corner, scale});
+    Sprite& tip =
+        addAt(layer, std::make_unique<Sprite>(SimpleSpriteFrame(picture, Sheet::Tutorial)), {corner, scale});
     tip.setName("Tip");
     tip.setAnchor({1, 0});
 
@@ -75,7 +76,7 @@ void GameWnd::showItemTutorial(int id) {
 
 void GameWnd::guideFillChooser() {
     chooser_.mask->setTouchHandler({});
-    chooser_.text->setText("Choose a letter");
+    setPrompt(*chooser_.text, "Choose a letter");
     chooser_.text->setScale(chooser_.text->scale() * kGuidedPromptScale);
 
     const int first = chooser_.boxes.begin()->first;

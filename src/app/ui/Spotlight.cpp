@@ -4,6 +4,12 @@
 #include "engine/render/Assets.h"
 
 namespace app {
+namespace {
+
+constexpr float kPromptFontSize = 42;
+constexpr Vec2 kPlateMargin{26, 4};
+
+}  // namespace
 
 Spotlight::Spotlight() : mask_(addChild(createMask(kLessonShade))) {
     setName("Clip");
@@ -11,6 +17,24 @@ Spotlight::Spotlight() : mask_(addChild(createMask(kLessonShade))) {
 
 void Spotlight::addHole(const Rect& box) {
     stencil().addChild(createRoundedBox(box));
+}
+
+std::unique_ptr<Label> createPrompt() {
+    engine::TextStyle style;
+    style.fontSize = kPromptFontSize;
+    auto prompt = std::make_unique<Label>("", style);
+    prompt->setName("Text");
+    return prompt;
+}
+
+void setPrompt(Label& prompt, std::string text) {
+    prompt.setText(std::move(text));
+    prompt.removeAllChildren();
+    const Size size = prompt.size();
+    const Rect plate{-kPlateMargin.x, -kPlateMargin.y, size.width + 2 * kPlateMargin.x,
+                     size.height + 2 * kPlateMargin.y};
+    prompt.addChild(createRoundedBox(plate), -1)
+        .setColor(Director::get().assets().color("night").value_or(engine::kBlack));
 }
 
 std::unique_ptr<Image> createRoundedBox(const Rect& box) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/base/EngineNames.h"
 #include "engine/scene/CutOut.h"
@@ -22,6 +23,11 @@ public:
 private:
     Panel& mask_;
 };
+
+// The line that says what to do in the spotlight. It stands on a dark plate that follows its text, so that it
+// can be read over whatever lies beneath.
+std::unique_ptr<Label> createPrompt();
+void setPrompt(Label& prompt, std::string text);
 
 // A white rounded rectangle that fills the box.
 std::unique_ptr<Image> createRoundedBox(const Rect& box);

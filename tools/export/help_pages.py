@@ -11,6 +11,7 @@ from raster import ArtError
 PHONES = ("android", "ios")
 # <android>...</android> and <ios>...</ios> hold what is true of that phone only.
 PHONE_PART = re.compile(rf"<({'|'.join(PHONES)})>\n?(.*?)</\1>\n?", re.DOTALL)
+NOTICE = "Generated from art/help/ by tools/export/export. Do not edit."
 HEADING = re.compile(r"<h1>(.*?)</h1>")
 
 
@@ -22,7 +23,7 @@ def export(art, res, only):
 
 
 def _files(source):
-    yield Path("html/style.css"), _filled(source / "style.css", PALETTE)
+    yield Path("html/style.css"), f"/* {NOTICE} */\n" + _filled(source / "style.css", PALETTE)
     for file in sorted(source.glob("pages/*.html")):
         body = _filled(file, FACTS).rstrip()
         heading = HEADING.search(body)
@@ -30,7 +31,7 @@ def _files(source):
             raise ArtError(f"{file}: a page needs an <h1>")
         page = _filled(source / "frame.html", {"name": file.stem, "title": heading[1], "body": body})
         for phone in PHONES:
-            yield Path("html", phone, file.name), _for_phone(page, phone)
+            yield Path("html", phone, file.name), f"<!-- {NOTICE} -->\n" + _for_phone(page, phone)
 
 
 def _for_phone(page, phone):

@@ -44,11 +44,11 @@ Rect toRect(const html::position& at) {
             static_cast<float>(at.height)};
 }
 
-Color toColor(html::web_color color) {
+Color toColor(const html::web_color& color) {
     return {color.red, color.green, color.blue};
 }
 
-WebPage::Fill toFill(html::web_color color, int radius = 0) {
+WebPage::Fill toFill(const html::web_color& color, int radius = 0) {
     return {toColor(color), static_cast<float>(color.alpha) / 255, static_cast<float>(radius)};
 }
 

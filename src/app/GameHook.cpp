@@ -14,6 +14,7 @@
 #include "app/module/entergame/EnterGameManager.h"
 #include "app/module/main/mainManager.h"
 #include "app/module/shop/ShopManager.h"
+#include "app/update/HotUpdate.h"
 #include "app/utils/music_util.h"
 
 namespace app {
@@ -36,6 +37,7 @@ void GameHook() {
     Global.chargeMgr = std::make_shared<ChargeManager>();
     Global.dialogMgr = std::make_shared<DialogManager>();
     Global.musicMgr = std::make_shared<music_util>();
+    if (Global.config.NEED_UPDATE) Global.hotUpdate = std::make_shared<HotUpdate>();
     Global.schedulerMgr->start();
 }
 

@@ -6,6 +6,7 @@
 #include "app/Global.h"
 #include "app/manager/SceneManager.h"
 #include "app/manager/SchedulerManager.h"
+#include "app/network/NetworkManager.h"
 #include "engine/render/Assets.h"
 #include "platform/Log.h"
 #include "platform/System.h"
@@ -61,6 +62,8 @@ void clearMemory(bool isTextureOnly) {
     }
 }
 
-void logout() {}
+void logout() {
+    if (Global.networkMgr) Global.networkMgr->Logout();
+}
 
 }  // namespace app::GameStart

@@ -4,6 +4,7 @@
 
 #include "app/GameStart.h"
 #include "app/bridge/android/KelvoryUtils.h"
+#include "app/update/PatchFolder.h"
 #include "app/utils/string_util.h"
 #include "app/utils/userdata_util.h"
 #include "engine/scene/Director.h"
@@ -26,9 +27,12 @@ void addSearchPaths() {
 }  // namespace
 
 void MyApp::run() {
+    // A kill may have cut the installing of a patch short, whether or not updates are on now.
+    PatchFolder::folder().settle();
     addSearchPaths();
     modules_.require("config");
     loadcfg();
+    PatchFolder::storeNumber();
     savePackageInfo();
 
     engine::Director& director = engine::Director::get();

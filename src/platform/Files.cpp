@@ -36,13 +36,8 @@ std::error_code lastError() {
 
 std::error_code writeAndFlush(const std::string& path, std::string_view bytes) {
     const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!file.isOpen()) return lastError();
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return lastError();
-        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return ::fdatasync(file.get()) == 0 ? std::error_code() : lastError();
+    const bool written = file.isOpen() && file.write(bytes) && ::fdatasync(file.get()) == 0;
+    return written ? std::error_code() : lastError();
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace platform {
 namespace {
 
 LogSink& currentSink() {
-    static LogSink sink;
+    // Each thread has its own, so that no sink is ever called from two.
+    thread_local LogSink sink;
     return sink;
 }
 

@@ -3,6 +3,8 @@
 #include "app/Global.h"
 #include "app/define/SharedAssets.h"
 #include "app/manager/SceneManager.h"
+#include "app/manager/UIManager.h"
+#include "app/ui/ChoiceDialog.h"
 #include "app/utils/UiHelpers.h"
 
 namespace app {
@@ -42,6 +44,17 @@ void DialogManager::createTipsMsg(const std::string& msg) {
     tip.setOpacity(255);
     tip.stopAllActions();
     tip.runAction(act::sequence(act::fadeOut(kFadeTime), act::hide()));
+}
+
+void DialogManager::CreatUpdateVersion(const DialogParams& params) {
+    Global.uiMgr->msgLayer().add<ChoiceDialog>("ui/update/version_View", params,
+                                               ChoiceDialog::NoButton::LeadsAway);
+}
+
+void DialogManager::CreatDialog(const DialogParams& params) {
+    const char* const layout =
+        params.type == DialogParams::kRetryUpdate ? "ui/update/retry_View" : "ui/update/dialog_View";
+    Global.uiMgr->msgLayer().add<ChoiceDialog>(layout, params, ChoiceDialog::NoButton::Closes);
 }
 
 }  // namespace app

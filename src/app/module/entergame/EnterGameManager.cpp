@@ -2,16 +2,26 @@
 
 #include "app/Global.h"
 #include "app/define/Layers.h"
+#include "app/manager/DialogManager.h"
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/SchedulerManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/entergame/EnterGameWnd.h"
+#include "app/update/HotUpdate.h"
 #include "engine/render/Assets.h"
 #include "platform/Log.h"
 
 namespace app {
 
+namespace {
+
 using WND_NAME::ENTER_GAME_WND;
+
+void playWithoutUpdate() {
+    Global.hotUpdate->giveUp();
+}
+
+}  // namespace
 
 EnterGameManager::EnterGameManager() {
     Global.popwndMgr->registFunc(ENTER_GAME_WND, {[this](const WndArgs&) { return _openEnterGameWnd(); },
@@ -61,7 +71,56 @@ void EnterGameManager::onUpdate() {
 void EnterGameManager::update() {
     m_percent = 0;
     checkUpdateState();
-    m_enterstate = EnterGameState_UpdateFinish;
+    m_enterstate = EnterGameState_Updating;
+    offerSkip(Global.config.NEED_UPDATE);
+    runUpdate();
+}
+
+void EnterGameManager::finishUpdate() {
+    offerSkip(false);
+    if (m_enterstate == EnterGameState_Updating) m_enterstate = EnterGameState_UpdateFinish;
+}
+
+void EnterGameManager::showDialog(DialogParams params) {
+    offerSkip(false);
+    params.yesFun = [this, goOn = std::move(params.yesFun)] {
+        offerSkip(true);
+        goOn();
+    };
+    params.clsFun = playWithoutUpdate;
+    Global.dialogMgr->CreatUpdateVersion(params);
+}
+
+void EnterGameManager::showReconnectDialog() {
+    offerSkip(false);
+    const auto tryAgain = [this] {
+        Global.config.NEED_UPDATE = true;
+        update();
+    };
+    Global.dialogMgr->CreatDialog({.type = DialogParams::kRetryUpdate,
+                                   .yesFun = tryAgain,
+                                   .noFun = playWithoutUpdate,
+                                   .clsFun = playWithoutUpdate});
+}
+
+void EnterGameManager::onUpdateProgress(double percent) {
+    if (window() != nullptr) window()->setLoadingBarVisible(true);
+    setEnterPercent(percent);
+}
+
+// The theme list and the video are not worth a question.
+void EnterGameManager::onUpdateStalled(bool missedPatch) {
+    if (missedPatch) {
+        showReconnectDialog();
+    } else {
+        playWithoutUpdate();
+    }
+}
+
+void EnterGameManager::offerSkip(bool offered) {
+    if (window() == nullptr) return;
+    window()->withdrawSkip();
+    if (offered) window()->offerSkip(playWithoutUpdate);
 }
 
 void EnterGameManager::checkUpdateState() {

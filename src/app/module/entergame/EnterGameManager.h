@@ -3,14 +3,14 @@
 
 #include <string_view>
 
-#include "app/base/BaseManager.h"
 #include "app/base/WndSlot.h"
+#include "app/update/UpdateController.h"
 
 namespace app {
 
 class EnterGameWnd;
 
-class EnterGameManager : public base::BaseManager {
+class EnterGameManager : public UpdateController {
 public:
     EnterGameManager();
 
@@ -37,6 +37,14 @@ private:
     void update();
     void checkUpdateState();
     void onEnterGameFinish();
+
+    void finishUpdate() override;
+    void showDialog(DialogParams params) override;
+    void showReconnectDialog() override;
+    void onUpdateProgress(double percent) override;
+    void onUpdateStalled(bool missedPatch) override;
+    // While the chain is at work, the screen offers to play without it.
+    void offerSkip(bool offered);
 
     WndSlot m_entergamewnd;
     int m_schedulerHandle = 0;

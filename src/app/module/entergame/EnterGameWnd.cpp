@@ -23,6 +23,8 @@ namespace {
 constexpr double kShortestStay = 1;
 constexpr double kFullBarTime = 0.1;
 constexpr double kPreloadDelay = 0.2;
+constexpr double kSkipDelay = 3;
+constexpr double kSkipFadeTime = 0.3;
 
 double now() {
     return platform::System::get().clock().now();
@@ -68,6 +70,22 @@ void EnterGameWnd::onDictionaryFinish(bool finished, int progress) {
 void EnterGameWnd::onHotUpdateFinish() {
     isHot = true;
     loadingFinish();
+}
+
+void EnterGameWnd::offerSkip(std::function<void()> skip) {
+    Node& offer = addLayout("ui/update/skip_View");
+    SimpleClicked(need<Widget>(offer, "Button_skip"), std::move(skip), kPressZoom);
+    offer.setVisible(false);
+    offer.setOpacity(0);
+    offer.after(kSkipDelay, [&offer] {
+        offer.setVisible(true);
+        offer.runAction(act::fadeIn(kSkipFadeTime));
+    });
+    skipOffer_ = offer;
+}
+
+void EnterGameWnd::withdrawSkip() {
+    if (skipOffer_) skipOffer_->removeFromParent();
 }
 
 void EnterGameWnd::loadingFinish() {

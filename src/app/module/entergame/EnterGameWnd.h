@@ -15,6 +15,9 @@ public:
 
     void onDictionaryFinish(bool finished, int progress);
     void onHotUpdateFinish();
+    // Should the update take more than a moment, says so and shows a button that calls `skip`.
+    void offerSkip(std::function<void()> skip);
+    void withdrawSkip();
 
     // The bar and its label belong to the dictionary; what the update step reports goes to the log.
     void setLoadingPercent(int percent) const;
@@ -35,6 +38,7 @@ private:
     double startTime;
     LoadingBar* loadingBar = nullptr;
     Label* Text_progress = nullptr;
+    Ref<Node> skipOffer_;
     int shownPercent_ = -1;
     bool isHot = false;
     bool isDict = false;

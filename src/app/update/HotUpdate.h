@@ -58,13 +58,14 @@ private:
     void stall();
     void save(std::string text, std::function<void()> then);
 
-    // Each says whether it has carried the chain on.
+    // Each says whether it has carried the chain on; if not, the chain ends.
     bool parseversion(const std::string& text);
     bool processVersionResponse(const std::string& text);
     bool processPlatVerResponse(const std::string& text);
     bool processPatchesResponse(const std::string& text);
     bool processThemeResponse(const std::string& text);
     bool processVideoResponse(const std::string& text);
+
     void compareSmallVersion();
     void onPatchReport(const DownloadReport& report, const std::string& info);
     void onVideoReport(const DownloadReport& report);

@@ -15,7 +15,7 @@ public:
 
     void onDictionaryFinish(bool finished, int progress);
     void onHotUpdateFinish();
-    // Should the update take more than a moment, says so and shows a button that calls `skip`.
+    // Should the update take more than a moment, shows a button that calls `skip`.
     void offerSkip(std::function<void()> skip);
     void withdrawSkip();
 

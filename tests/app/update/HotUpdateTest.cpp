@@ -1,0 +1,124 @@
+#include "app/Global.h"
+#include "app/manager/HotUpdateManager.h"
+#include "app/update/HotUpdate.h"
+#include "app/utils/PlatformTool.h"
+#include "platform/Crypto.h"
+#include "support/game/OnlineTest.h"
+#include "support/game/PatchServer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kPatchKey = "local_small_version";
+constexpr const char* kVideoList = "/video/video.info";
+constexpr const char* kVideo = "/video/chest_tutorial.mp4";
+
+class UpdateChain : public OnlineTest {
+protected:
+    UpdateChain() {
+        options.settings = server.settings();
+        options.settings.emplace_back("NEED_UPDATE=false");
+    }
+
+    // Runs the chain to its first event that is no progress, or until it stalls.
+    std::string run() {
+        if (!drive().game().hasStarted()) drive().start();
+        std::string outcome;
+        chain.init();
+        chain.start(
+            [&](const app::UpdateEvent& event) {
+                if (event.id != app::EVENT_UPDATE_PROGRESSION) outcome = event.id;
+            },
+            [&](bool missedPatch) { outcome = missedPatch ? "missed patch" : "stalled"; });
+        EXPECT_TRUE(pump([&] { return !outcome.empty(); }));
+        return outcome;
+    }
+
+    PatchServer server;
+    app::HotUpdate chain;
+};
+
+TEST_F(UpdateChain, AFirstRunStoresThePackagesVersionsAndTheServersThemes) {
+    options.platform = Target::Ios;
+    server.serve(PatchServer::kVersionCtrl,
+                 R"({"android": {"version": "9", "patch": 0}, "ios": {"version": "1.0.0", "patch": 0},
+                     "download": {"video_url": "", "themes_url": ")" +
+                     server.url() + R"(/moved/"}})");
+    server.serve("/moved/0.themes", R"([{"theme": {"id": 2, "version": "5"}}])");
+
+    EXPECT_EQ(run(), app::EVENT_ALREADY_NEW_VERSION);
+    EXPECT_THAT(server.paths(), ElementsAre(PatchServer::kVersionCtrl, "/moved/0.themes", kVideoList));
+    EXPECT_EQ(storedText("local_big_version"), app::PlatformTool::getVersion());
+    EXPECT_EQ(storedInt("IsUpdate"), 2);
+    EXPECT_EQ(storedText("theme2-version"), "1");
+    EXPECT_EQ(storedText("theme2-version-new"), "5");
+    EXPECT_THAT(filesIn("deploy"),
+                ElementsAre(testing::Key("themes/0.themes"), testing::Key("versions/version_ctrl"),
+                            testing::Key("video/video.info")));
+}
+
+TEST_F(UpdateChain, AnArchiveThatIsNoNewerIsNeverFetched) {
+    store(kPatchKey, 7);
+    server.publish(5, zipOf({{"a", "a"}}));
+    server.serve("/themes/7.themes", "[]");
+    EXPECT_EQ(run(), app::EVENT_ALREADY_NEW_VERSION);
+
+    // Fetching this one would end in a restart at every start.
+    server.announce(8);
+    server.serve("/patches/8.info", R"({"patch": 7})");
+    EXPECT_EQ(run(), app::EVENT_ALREADY_NEW_VERSION);
+    EXPECT_THAT(server.paths(),
+                ElementsAre(PatchServer::kVersionCtrl, "/themes/7.themes", kVideoList,
+                            PatchServer::kVersionCtrl, "/patches/8.info", "/themes/8.themes", kVideoList));
+}
+
+TEST_F(UpdateChain, TheStepsOfARunShareNineteenRetries) {
+    server.publish(1, zipOf({{"a", "a"}}));
+    const auto failInfo = [this](int times) {
+        server.handle("/patches/1.info", [times](const auto&) mutable {
+            return times-- > 0 ? WebServer::Reply{500} : WebServer::Reply{200, R"({"patch": 1})"};
+        });
+    };
+    failInfo(20);
+    EXPECT_EQ(run(), "missed patch");
+    EXPECT_EQ(server.timesAsked("/patches/1.info"), 20);
+
+    failInfo(19);
+    server.remove("/themes/1.themes");
+    EXPECT_EQ(run(), "stalled");
+    EXPECT_EQ(server.timesAsked("/themes/1.themes"), 1);
+    EXPECT_EQ(storedInt(kPatchKey), 1);
+}
+
+TEST_F(UpdateChain, APageThatIsNoVersionFileEndsTheChainAtOnce) {
+    server.serve(PatchServer::kVersionCtrl, "<html>Log in to the hotel's network</html>");
+    EXPECT_EQ(run(), app::EVENT_ALREADY_NEW_VERSION);
+    EXPECT_THAT(server.paths(), ElementsAre(PatchServer::kVersionCtrl));
+}
+
+TEST_F(UpdateChain, TheVideoIsFetchedOnlyWhileItsDigestDiffers) {
+    server.serve(kVideoList, R"({"chest_tutorial": ")" + platform::md5("film") + R"("})");
+    EXPECT_EQ(run(), "stalled");
+    server.serve(kVideo, "film");
+    for (int runs = 0; runs < 2; ++runs) EXPECT_EQ(run(), app::EVENT_ALREADY_NEW_VERSION);
+    EXPECT_EQ(server.timesAsked(kVideo), 2);
+    EXPECT_EQ(filesIn("deploy/video").at("chest_tutorial.mp4"), "film");
+}
+
+TEST_F(UpdateChain, TheManagerWithoutAScreenFinishesOnceAndAlsoAfterAFailure) {
+    drive().start();
+    drive().wait(0.1);
+    server.announce(1);
+    app::Global.hotUpdate = std::make_shared<app::HotUpdate>();
+    app::Global.config.NEED_UPDATE = true;
+
+    app::HotUpdateManager manager;
+    manager.start();
+    EXPECT_EQ(manager.state(), app::HotUpdateState::Updating);
+    EXPECT_TRUE(pump([&] { return manager.state() == app::HotUpdateState::UpdateFinish; }));
+    manager.start();
+    EXPECT_EQ(manager.state(), app::HotUpdateState::UpdateFinish);
+}
+
+}  // namespace

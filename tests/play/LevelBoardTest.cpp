@@ -133,8 +133,7 @@ TEST_F(Board, NothingOverlapsOrLeavesTheScreenOnAnyShape) {
             seedPlayer(level);
             store("game_cards", "");
             enterLevel();
-            std::vector<std::pair<std::string, engine::Rect>> boxes{{"the banner", {0, 0, 1, 100}}};
-            boxes.front().second.width = static_cast<float>(width);
+            std::vector<std::pair<std::string, engine::Rect>> boxes{{"the banner", {0, 0, 2000, 100}}};
             for (const char* name : {"Button_Pause", "Text_Level", "Image_Coin", "Button_Coin", "Text_Num",
                                      "Image_Map2", "Image_Map1", "Image_Cards", "Button_Shuffle", "Button_Ad",
                                      "Button_Record", "Button_Hint", "Button_Brush", "Button_Fill"}) {

@@ -1,4 +1,6 @@
 // From level to level: the tutorial, wins, revives and failures.
+#include "app/Global.h"
+#include "app/manager/UIManager.h"
 #include "support/game/LevelTest.h"
 
 namespace {
@@ -180,8 +182,7 @@ TEST_F(Win, ANewPlayerGetsThroughEveryLessonAndNothingPilesUp) {
 
     drive().wait(3);
     const driver::Stats played = drive().stats();
-    kill();
-    enterLevel();
+    app::Global.uiMgr->switchTo("GameWnd");
     drive().wait(3);
     const driver::Stats fresh = drive().stats();
     // The four lights of the glow are kept once made.

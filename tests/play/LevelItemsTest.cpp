@@ -1,4 +1,5 @@
 // Hint, Fill and Brush, and their lessons.
+#include "engine/animation/Skeleton.h"
 #include "support/game/LevelTest.h"
 
 namespace {
@@ -64,6 +65,24 @@ TEST_F(Items, BrushGreysOnlyDecoysAndIsNeverPaidForNothing) {
     }
     EXPECT_EQ(greyKeys(), "MRST");
     EXPECT_EQ(coins(), 1000 - 2 * 40);
+}
+
+TEST_F(Items, OnlyUsefulItemsBeckonAPlayerWhoHasStoppedTapping) {
+    seedApple();
+    store("game_cache", R"({"brushed":{"M":1,"R":1,"S":1,"T":1}})");
+    enterLevel();
+    const auto beckoning = [&] {
+        return std::ranges::count_if(drive().node("Panel_Right").children(), [](const engine::Node* node) {
+            const auto* anim = dynamic_cast<const engine::Skeleton*>(node);
+            return anim != nullptr && anim->clip() == "Props";
+        });
+    };
+    drive().wait(10);
+    player().type("A");
+    drive().wait(10.9);
+    EXPECT_EQ(beckoning(), 0);
+    drive().wait(0.2);
+    EXPECT_EQ(beckoning(), 2);
 }
 
 TEST_F(Items, ALessonLetsNothingElseThroughAndComesBackUntilItIsDone) {

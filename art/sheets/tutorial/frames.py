@@ -3,7 +3,6 @@
 from drawing import svg, use
 from kit import box, bubble, stroke, text, tile
 
-TAIL = 16
 # An item's tip stands on its button, whose middle is this far from the picture's right edge.
 BUTTON_INSET = 60
 
@@ -33,10 +32,10 @@ def colour_guide(letter, tone, first, second, tail_x):
 
 
 def guesses():
-    words = text("Find the hidden word!", 270, 68, 38) + lines(
-        "Each wrong word you try", "uses up one of your guesses.", 270, 126
+    words = text("Find the hidden word!", 270, 58, 38) + lines(
+        "Each wrong word you try", "uses up one of your guesses.", 270, 114
     )
-    return svg(540, 216, bubble(4, 4 + TAIL, 532, 186, 270, -TAIL) + words)
+    return svg(540, 198, bubble(4, 12, 532, 176, 270, -10) + words)
 
 
 def welcome():

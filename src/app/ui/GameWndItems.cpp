@@ -76,7 +76,7 @@ void GameWnd::setFillMask() {
     });
     Label& prompt =
         addAt(layer, createPrompt(), {screenCenter() + kPromptOffset, std::min(1.0F, widthScale())});
-    setPrompt(prompt, "Choose a blank space to fill!");
+    setPlatedText(prompt, "Choose a blank space to fill!");
     chooser_ = {layer, spotlight.mask(), prompt, {}};
     for (int slot = 1; slot <= wordSize; ++slot) {
         if (!board.isRevealed(slot)) addFillBox(spotlight, slot);

@@ -14,6 +14,7 @@
 #include "app/module/main/RateWnd.h"
 #include "app/ui/GameWnd.h"
 #include "app/ui/GameWndParts.h"
+#include "app/ui/Spotlight.h"
 #include "app/utils/UiHelpers.h"
 #include "platform/System.h"
 
@@ -42,7 +43,8 @@ T& addCopyOver(Node& layer, const T& original, float scale) {
 std::unique_ptr<Label> createAmount(std::int64_t coins) {
     engine::TextStyle style;
     style.font = "res/font/MaxxiSerifBold-export.fnt";
-    auto label = std::make_unique<Label>("+" + string_util::numToStr(coins), style);
+    auto label = std::make_unique<Label>("", style);
+    setPlatedText(*label, "+" + string_util::numToStr(coins));
     label->setName("Amount");
     return label;
 }

@@ -76,7 +76,7 @@ void GameWnd::showItemTutorial(int id) {
 
 void GameWnd::guideFillChooser() {
     chooser_.mask->setTouchHandler({});
-    setPrompt(*chooser_.text, "Choose a letter");
+    setPlatedText(*chooser_.text, "Choose a letter");
     chooser_.text->setScale(chooser_.text->scale() * kGuidedPromptScale);
 
     const int first = chooser_.boxes.begin()->first;

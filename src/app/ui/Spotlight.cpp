@@ -27,13 +27,13 @@ std::unique_ptr<Label> createPrompt() {
     return prompt;
 }
 
-void setPrompt(Label& prompt, std::string text) {
-    prompt.setText(std::move(text));
-    prompt.removeAllChildren();
-    const Size size = prompt.size();
+void setPlatedText(Label& label, std::string text) {
+    label.setText(std::move(text));
+    label.removeAllChildren();
+    const Size size = label.size();
     const Rect plate{-kPlateMargin.x, -kPlateMargin.y, size.width + 2 * kPlateMargin.x,
                      size.height + 2 * kPlateMargin.y};
-    prompt.addChild(createRoundedBox(plate), -1)
+    label.addChild(createRoundedBox(plate), -1)
         .setColor(Director::get().assets().color("night").value_or(engine::kBlack));
 }
 

@@ -24,10 +24,10 @@ private:
     Panel& mask_;
 };
 
-// The line that says what to do in the spotlight. It stands on a dark plate that follows its text, so that it
-// can be read over whatever lies beneath.
+// The line that says what to do in the spotlight.
 std::unique_ptr<Label> createPrompt();
-void setPrompt(Label& prompt, std::string text);
+// Gives a label its text and a dark plate to fit, so that it can be read over whatever lies beneath.
+void setPlatedText(Label& label, std::string text);
 
 // A white rounded rectangle that fills the box.
 std::unique_ptr<Image> createRoundedBox(const Rect& box);

@@ -1,17 +1,14 @@
 // The fixture of the daily challenge's tests.
 #pragma once
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "app/rules/ChallengeStage.h"
 #include "app/rules/KeyGrid.h"
 #include "app/ui/WordCard.h"
-#include "support/game/GameTest.h"
-#include "support/game/Player.h"
+#include "support/game/LevelTest.h"
 
-class ChallengePlay : public GameTest {
+class ChallengePlay : public LevelTest {
 protected:
     using Words = std::vector<std::string>;
 
@@ -22,8 +19,6 @@ protected:
     // Its answers are ACT, CART and TRACE.
     static constexpr const char* kThreeRows =
         R"({"ver":1,"words":["ACT","CART","TRACE"],"cards":["A","C","E","R","T","S","O","N"]})";
-
-    Player player() { return Player(drive()); }
 
     void bootPlayer() {
         seedPlayer(kLevel, kCoins);
@@ -90,19 +85,6 @@ protected:
         drive().wait(1);
     }
 
-    // Green is "A", orange "a?" and plain "a".
-    static std::string spellCards(const engine::Node& parent) {
-        using enum app::WordCard::Status;
-        std::string text;
-        for (const app::WordCard* card : app::cardsOf(parent)) {
-            const auto status = card->status();
-            const bool green = status == Right;
-            text += static_cast<char>(green ? card->letter() : card->letter() - 'A' + 'a');
-            if (status == Contain) text += '?';
-        }
-        return text;
-    }
-
     // A text for each row: its cards, "locked", or nothing.
     Words column() {
         const engine::Node& panel = drive().node("ChallengeWnd/Panel_Map2");
@@ -112,18 +94,9 @@ protected:
         };
         for (const engine::Node* lock : panel.childByName("Lock")->children()) rowOf(*lock) += "locked";
         for (const engine::Node* line : panel.children()) {
-            if (line->name() == "Log") rowOf(*line) += spellCards(*line);
+            if (line->name() == "Log") rowOf(*line) += cardsIn(*line);
         }
         return rows;
-    }
-
-    std::string greyKeys() {
-        std::string letters;
-        for (const app::WordCard* key : app::cardsOf(drive().node("ChallengeWnd/Panel_Cards"))) {
-            if (key->status() == app::WordCard::Status::Non) letters += key->letter();
-        }
-        std::ranges::sort(letters);
-        return letters;
     }
 
     // "_A__"

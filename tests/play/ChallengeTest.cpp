@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -62,12 +63,12 @@ TEST_F(Challenge, ASolvedRowCostsAGuessAndOpensTheNextWithACleanKeyboard) {
     enterThreeRows();
     EXPECT_THAT(column(), ElementsAre("", "locked", "locked"));
     guess({"CAT", "ART"});
-    EXPECT_THAT(column(), ElementsAre("ArT", "locked", "locked"));
+    EXPECT_THAT(column(), ElementsAre("A!rT!", "locked", "locked"));
     EXPECT_EQ(revealed(), "A_T");
     EXPECT_EQ(greyKeys(), "R");
 
     guess({"ACT"});
-    EXPECT_THAT(column(), ElementsAre("ACT", "", "locked"));
+    EXPECT_THAT(column(), ElementsAre("A!C!T!", "", "locked"));
     EXPECT_EQ(revealed(), "____");
     EXPECT_EQ(greyKeys(), "");
     EXPECT_FALSE(shows("ChallengeWnd/Lastword"));
@@ -85,18 +86,18 @@ TEST_F(Challenge, AWordRepeatedInItsRowCostsNothingButCountsAgainInTheNext) {
     guess({"ART", "RAT", "ART"});
     EXPECT_EQ(textOf("ChallengeWnd/Toast/Text"), "Repeated spelling!");
     EXPECT_EQ(guessesLabel(), "GUESSES:8");
-    EXPECT_THAT(column(), ElementsAre("ra?T", "locked"));
+    EXPECT_THAT(column(), ElementsAre("rA?T!", "locked"));
 
     guess({"ACT", "ART"});
     EXPECT_EQ(guessesLabel(), "GUESSES:6");
-    EXPECT_THAT(column(), ElementsAre("ACT", "a?rT"));
+    EXPECT_THAT(column(), ElementsAre("A!C!T!", "A?rT!"));
 }
 
 TEST_F(Challenge, AStageLeftHalfDoneComesBackExactly) {
     enterThreeRows();
     guess({"ART", "ACT", "CORE", "NEST"});
     const auto expectTheBoard = [&] {
-        EXPECT_THAT(column(), ElementsAre("ACT", "nesT", "locked"));
+        EXPECT_THAT(column(), ElementsAre("A!C!T!", "nesT!", "locked"));
         EXPECT_EQ(revealed(), "C_RT");
         EXPECT_EQ(greyKeys(), "ENOS");
         EXPECT_EQ(guessesLabel(), "GUESSES:6");
@@ -194,7 +195,7 @@ TEST_F(Challenge, SavesThatMakeNoSenseGiveAFreshStageAndUnreadableOnesAreOnlyFor
         store(damage.key, damage.value);
         enter();
         EXPECT_EQ(guessesLabel(), damage.resumes ? "GUESSES:3" : "GUESSES:12");
-        EXPECT_EQ(column(), damage.resumes ? (Words{"ACT", "", "locked"}) : (Words{"", "locked"}));
+        EXPECT_EQ(column(), damage.resumes ? (Words{"A!C!T!", "", "locked"}) : (Words{"", "locked"}));
         leave();
     }
 }
@@ -359,8 +360,8 @@ TEST_F(ChallengeRecord, ListsEveryGuessInItsColoursUnderItsWord) {
     ASSERT_EQ(sections().size(), 2);
     const engine::Node& first = *sections()[0]->find("Panel_Card");
     const engine::Node& title = *sections()[1]->find("Text_Stage");
-    EXPECT_EQ(spellCards(first), "c?a?TArTACT");
-    EXPECT_EQ(spellCards(*sections()[1]->find("Panel_Card")), "CoRe");
+    EXPECT_EQ(cardsIn(first), "C?A?T!A!rT!A!C!T!");
+    EXPECT_EQ(cardsIn(*sections()[1]->find("Panel_Card")), "C!oR!e");
     EXPECT_EQ(textOf("ChallengeRecordWnd/Text_Stage"), "------  Word 1  ------");
     EXPECT_LE(title.worldBox().top(), first.worldBox().y);
     EXPECT_FALSE(shows("ChallengeRecordWnd/Text_Empty"));

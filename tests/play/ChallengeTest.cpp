@@ -3,7 +3,6 @@
 #include <set>
 
 #include "play/ChallengePlay.h"
-#include "support/game/NativeCalls.h"
 
 namespace {
 
@@ -256,7 +255,7 @@ TEST_F(Challenge, DrummingOnTheStagePanelSetsUpOneStage) {
         },
         5));
     drive().wait(5);
-    EXPECT_THAT(eventsOf(drive().takeCalls()), Contains(testing::HasSubstr("DailyChallenge_LogIn")).Times(1));
+    EXPECT_THAT(takeEvents(), Contains(testing::HasSubstr("DailyChallenge_LogIn")).Times(1));
     EXPECT_EQ(stageLabel(), "STAGE:2/5");
     EXPECT_EQ(coins(), kCoins + 20);
     EXPECT_EQ(textOf("ChallengeWnd/Text_Coin"), "1,020");
@@ -318,15 +317,13 @@ TEST_F(Challenge, ItReportsItsOwnEventsAndLeavesTheLevelAlone) {
     collectReward();
 
     EXPECT_THAT(
-        eventsOf(drive().takeCalls()),
-        ElementsAre("Brannow_DailyChallenge_LogIn [Level@2]", "Brannow_Hit [type@change]",
-                    "Brannow_DailyChallenge_Wrong [Level@2]",
-                    testing::ContainsRegex("Brannow_Hint .*Change@1, ChangeLv@2"),
-                    "Brannow_Change_CostMoney [Level@2, CostMoney@60, isFree@1]",
-                    "Brannow_DailyChallenge_Hit [type@Record, Level@2]",
-                    "Brannow_DailyChallenge_BuyShow [Level@2]", "Brannow_DailyChallenge_BuyGuess [Level@2]",
-                    "Brannow_DailyChallenge_Right [Level@2, Right@4]",
-                    "Brannow_DailyChallenge_LogIn [Level@3]"));
+        takeEvents(),
+        ElementsAre("DailyChallenge_LogIn [Level@2] 0", "Hit [type@change] 0",
+                    "DailyChallenge_Wrong [Level@2] 0", testing::ContainsRegex("Hint .*Change@1, ChangeLv@2"),
+                    "Change_CostMoney [Level@2, CostMoney@60, isFree@1] 60",
+                    "DailyChallenge_Hit [type@Record, Level@2] 0", "DailyChallenge_BuyShow [Level@2] 0",
+                    "DailyChallenge_BuyGuess [Level@2] 0", "DailyChallenge_Right [Level@2, Right@4] 0",
+                    "DailyChallenge_LogIn [Level@3] 0"));
     EXPECT_EQ(storedInt("level"), kLevel);
     for (const char* key :
          {"game_cards", "game_guess", "game_cache", "game_revive_num", "Start_level_tick"}) {

@@ -7,6 +7,7 @@
 #include "app/define/Layers.h"
 #include "app/define/SharedAssets.h"
 #include "app/manager/UIManager.h"
+#include "app/ui/Spotlight.h"
 #include "app/utils/UiHelpers.h"
 
 namespace app {
@@ -197,7 +198,7 @@ void PrizeWnd::showGetReward(Node& slot, const RewardItem& reward) {
     if (reward.id == ITEM_TYPE::COIN) {
         PlaySound(Sound::GetCoin);
         need<Skeleton>(slot, kPileName).play("get");
-        need<Label>(slot, "Fnt_getCoin").setText(gain);
+        setPlatedText(need<Label>(slot, "Fnt_getCoin"), gain);
         SimplePlusAnim(number, amountBefore(reward), current, kCountSteps);
     } else {
         number.setText(numToStr(current));

@@ -2,7 +2,7 @@
 
 #include "app/Global.h"
 #include "app/base/Role.h"
-#include "app/manager/DataManager.h"
+#include "app/module/main/DailyCycle.h"
 #include "app/utils/PlatformTool.h"
 #include "app/utils/TimeTool.h"
 #include "app/utils/userdata_util.h"
@@ -20,7 +20,7 @@ constexpr std::int64_t kDayMs = TimeTool::SEC_OF_DAY * 1000;
 
 void pushDailyBouns() {
     if (!userdata_util::get_bool(kSwitchKey, true)) return;
-    if (Global.role->getLevel() <= Global.dataMgr->getCommonConfigValueByKey(CommonKey::WheelLevel)) return;
+    if (!isDailyRewardUnlocked()) return;
     PlatformTool::cancelNotification(Push_daily_bouns_id);
     PlatformTool::sendNotification(kDayMs, Push_daily_bouns_id, "Gift for you",
                                    "Time to collect your rewards, take it.");

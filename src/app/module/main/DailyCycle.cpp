@@ -1,5 +1,8 @@
 #include "app/module/main/DailyCycle.h"
 
+#include "app/Global.h"
+#include "app/base/Role.h"
+#include "app/manager/DataManager.h"
 #include "app/utils/TimeTool.h"
 #include "app/utils/userdata_util.h"
 
@@ -36,6 +39,10 @@ void DailyCycle::markTaken(std::int64_t time) const {
     save_bool(waitingKey_, false);
     save_int(timeKey_, time);
     save_int(dayKey_, nextDay() + 1);
+}
+
+bool isDailyRewardUnlocked() {
+    return Global.role->getLevel() > Global.dataMgr->getCommonConfigValueByKey(CommonKey::WheelLevel);
 }
 
 }  // namespace app

@@ -31,6 +31,9 @@ private:
     std::string_view waitingKey_;
 };
 
+// Whether the player has come far enough for a daily reward, and for the reminder of it.
+bool isDailyRewardUnlocked();
+
 inline constexpr DailyCycle kWheelCycle{"LastWheelCollectTime", "WheelCollectDayNum",
                                         "WheelCollectRewardStatus"};
 inline constexpr DailyCycle kBonusCycle{"LastCollectTime", "CollectDayNum", "CollectRewardStatus"};

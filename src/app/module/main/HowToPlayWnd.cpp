@@ -17,6 +17,7 @@ HowToPlayWnd::HowToPlayWnd() {
     closeOnClick("Button_Close", kCloseZoom);
     turnOnClick("Button_Left", -1);
     turnOnClick("Button_Right", 1);
+    adjustUI();
     changePage(0);
 }
 

@@ -15,6 +15,8 @@ public:
 
 private:
     void turnOnClick(std::string_view arrow, int step);
+    // Scaled by the width, the layout suits every screen as it is.
+    void adjustUI() {}
     void changePage(int step);
     std::string getPageRes() const;
     void setPageMark();

@@ -4,7 +4,6 @@
 #include "app/base/Role.h"
 #include "app/define/SharedAssets.h"
 #include "app/define/WndParams.h"
-#include "app/manager/DataManager.h"
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/shop/ShopManager.h"
@@ -45,10 +44,6 @@ void LobbyWnd::checkDailyBonus() const {
 
 bool LobbyWnd::isFirstStart() {
     return userdata_util::get_bool(profile_key::kShowStartTutorial);
-}
-
-bool LobbyWnd::isDailyRewardUnlocked() {
-    return Global.role->getLevel() > Global.dataMgr->getCommonConfigValueByKey(CommonKey::WheelLevel);
 }
 
 void LobbyWnd::wireLevelButton(Widget& button) {
@@ -101,7 +96,8 @@ void LobbyWnd::raiseLevelButton(Widget& button, Node& parent) {
 
 std::unique_ptr<Sprite> LobbyWnd::createWelcomeTip(TipSide side) {
     const bool above = side == TipSide::AboveButton;
-    auto tip = std::make_unique<Sprite>(SimpleSpriteFrame("tutorial_Tips_Green_Welcome.png", Sheet::Tutorial));
+    auto tip =
+        std::make_unique<Sprite>(SimpleSpriteFrame("tutorial_Tips_Green_Welcome.png", Sheet::Tutorial));
     tip->setAnchor({0.5F, above ? 0.0F : 1.0F});
     auto& tail = tip->add<Sprite>(SimpleSpriteFrame("common_bubble_tail.png", Sheet::Common));
     tail.setPosition({tip->size().width / 2, above ? kLowerTailY : kUpperTailY});

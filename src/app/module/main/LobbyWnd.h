@@ -34,7 +34,6 @@ protected:
     LobbyWnd(const DailyCycle& daily, std::string_view dailyWnd);
 
     static bool isFirstStart();
-    static bool isDailyRewardUnlocked();
 
     void wireLevelButton(Widget& button);
     static void wireSettingButton(Widget& button);

@@ -10,6 +10,7 @@
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/Notify/Notify.h"
+#include "app/module/main/DailyCycle.h"
 #include "app/module/main/RateWnd.h"
 #include "app/ui/GameWnd.h"
 #include "app/utils/Analytics.h"
@@ -55,10 +56,6 @@ int loginReward() {
 
 bool isRewarded() {
     return userdata_util::get_int(kRewardedKey) != 0;
-}
-
-bool isWheelOpen() {
-    return Global.role->getLevel() > Global.dataMgr->getCommonConfigValueByKey(CommonKey::WheelLevel);
 }
 
 void rewardFirstLogin() {
@@ -175,7 +172,7 @@ void SettingWnd::setRateOrWheel() {
     auto& button = need<Button>(*this, kSecondButton);
     if (!RateWnd::hasRated()) {
         showOnly(caption::kOfSecondButton, caption::kRate);
-    } else if (isWheelOpen()) {
+    } else if (isDailyRewardUnlocked()) {
         showOnly(caption::kOfSecondButton, caption::kWheel);
         const engine::FramePtr pressed = face("setting_green02_btn.png");
         button.setFaces(face("setting_green_btn.png"), pressed, pressed);
@@ -189,7 +186,7 @@ void SettingWnd::setRateOrWheel() {
 void SettingWnd::clickRateOrWheel() {
     if (!RateWnd::hasRated()) {
         replaceWith(WND_NAME::RATE_WND);
-    } else if (isWheelOpen()) {
+    } else if (isDailyRewardUnlocked()) {
         replaceWith(WND_NAME::DAILY_LUCKYWHEEL_WND);
         logHit(Entrance::DailyReward);
     }

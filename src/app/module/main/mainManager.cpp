@@ -1,7 +1,6 @@
 #include "app/module/main/mainManager.h"
 
 #include "app/Global.h"
-#include "app/define/Layers.h"
 #include "app/define/SharedAssets.h"
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/SchedulerManager.h"
@@ -14,8 +13,6 @@
 #include "app/module/main/RateWnd.h"
 #include "app/module/main/SettingWnd.h"
 #include "app/module/main/mainWnd.h"
-#include "engine/render/Assets.h"
-#include "platform/Log.h"
 
 namespace app {
 namespace {
@@ -25,42 +22,24 @@ constexpr std::string_view kCommonRecord = "Common";
 
 }  // namespace
 
-template <class Wnd>
-BaseWnd* mainManager::openWnd(std::string_view name, int layerTag, const Textures& textures,
-                              const WndArgs& args) {
-    for (const std::string& sheet : textures.sheets) Global.uiMgr->pushPlist(name, sheet);
-    for (const std::string& animation : textures.animations) Global.uiMgr->pushSpine(name, animation);
-    BaseWnd* wnd = slots_[name].open<Wnd>(name, layerTag, args);
-    platform::log("mainManager: with {}, {}", name, Director::get().assets().summary());
-    return wnd;
-}
-
-template <class Wnd>
-void mainManager::registPopup(std::string_view name, const Textures& textures) {
-    const auto open = [this, name, textures](const WndArgs& args) {
-        return openWnd<Wnd>(name, MSG_LAYER, textures, args);
-    };
-    Global.popwndMgr->registFunc(name, {open, [this, name] { closeWnd(name); }});
-}
-
 mainManager::mainManager() {
     _startTimer2();
 
-    Global.popwndMgr->registFunc(WND_NAME::MAIN_WND, {[this](const WndArgs&) { return _openMainWnd(); },
-                                                      [this] { closeWnd(WND_NAME::MAIN_WND); }});
-    Global.popwndMgr->registFunc(
-        WND_NAME::PRIZE_WND,
-        {[this](const WndArgs& args) { return _openPrizeWnd(args); }, [this] { _closePrizeWnd(); },
-         [this](const WndArgs& args) { _reopenPrizeWnd(args); }});
-    registPopup<DailyBonusWnd>(WND_NAME::DAILYBONUS_WND, {.sheets = {SettingWnd::kSheet}});
-    using Wheel = DailyLuckyWheelWnd;
-    registPopup<Wheel>(WND_NAME::DAILY_LUCKYWHEEL_WND,
-                       {.sheets = {Wheel::kSheet},
-                        .animations = {Wheel::kUnlockAnim, Wheel::kArrowAnim, Wheel::kWinAnim, Anim::Glow}});
-    registPopup<SettingWnd>(WND_NAME::SETTING_WND, {.sheets = {SettingWnd::kSheet}});
-    registPopup<HowToPlayWnd>(WND_NAME::HOWTOPLAY_WND, {.sheets = {HowToPlayWnd::kSheet}});
-    registPopup<QuitWnd>(WND_NAME::QUIT_WND);
-    registPopup<RateWnd>(WND_NAME::RATE_WND);
+    using Self = mainManager;
+    PopWindowManager& windows = *Global.popwndMgr;
+    windows.registFunc(WND_NAME::MAIN_WND, funcsOf(*this, &Self::_openMainWnd, &Self::_closeMainWnd));
+    windows.registFunc(WND_NAME::SETTING_WND,
+                       funcsOf(*this, &Self::_openSettingWnd, &Self::_closeSettingWnd));
+    windows.registFunc(WND_NAME::DAILYBONUS_WND,
+                       funcsOf(*this, &Self::_openDailyBonusWnd, &Self::_closeDailyBonusWnd));
+    windows.registFunc(WND_NAME::HOWTOPLAY_WND,
+                       funcsOf(*this, &Self::_openHowToPlayWnd, &Self::_closeHowToPlayWnd));
+    windows.registFunc(WND_NAME::PRIZE_WND, funcsOf(*this, &Self::_openPrizeWnd, &Self::_closePrizeWnd,
+                                                    [this](const WndArgs& args) { _reopenPrizeWnd(args); }));
+    windows.registFunc(WND_NAME::QUIT_WND, funcsOf(*this, &Self::_openQuitWnd, &Self::_closeQuitWnd));
+    windows.registFunc(WND_NAME::RATE_WND, funcsOf(*this, &Self::_openRateWnd, &Self::_closeRateWnd));
+    windows.registFunc(WND_NAME::DAILY_LUCKYWHEEL_WND,
+                       funcsOf(*this, &Self::_openDailyLuckyWheelWnd, &Self::_closeDailyLuckyWheelWnd));
 }
 
 int mainManager::startJob() {
@@ -71,36 +50,57 @@ int mainManager::startJob() {
 }
 
 void mainManager::onUpdate(double /*frameTime*/, std::int64_t nowMs) {
-    if (auto* lobby = dynamic_cast<LobbyWnd*>(slots_[WND_NAME::MAIN_WND].get())) lobby->updateFrame(nowMs);
-}
-
-void mainManager::closeWnd(std::string_view name) {
-    if (slots_[name].close()) Global.uiMgr->clearTexture(name);
+    if (auto* lobby = lobby_.get<LobbyWnd>()) lobby->updateFrame(nowMs);
 }
 
 BaseWnd* mainManager::_openMainWnd() {
     Global.uiMgr->pushPlist(kCommonRecord, Sheet::Common);
-    return openWnd<mainWnd>(WND_NAME::MAIN_WND, MAINUI_LAYER, {.sheets = {LobbyWnd::kSheet}}, {});
+    return lobby_.open<mainWnd>({.sheets = {LobbyWnd::kSheet}});
+}
+
+BaseWnd* mainManager::_openSettingWnd(const WndArgs& args) {
+    return settings_.open<SettingWnd>({.sheets = {SettingWnd::kSheet}}, args);
+}
+
+BaseWnd* mainManager::_openDailyBonusWnd() {
+    return dailyBonus_.open<DailyBonusWnd>({.sheets = {SettingWnd::kSheet}});
+}
+
+BaseWnd* mainManager::_openHowToPlayWnd() {
+    return howToPlay_.open<HowToPlayWnd>({.sheets = {HowToPlayWnd::kSheet}});
+}
+
+BaseWnd* mainManager::_openQuitWnd() {
+    return quit_.open<QuitWnd>();
+}
+
+BaseWnd* mainManager::_openRateWnd() {
+    return rate_.open<RateWnd>();
+}
+
+BaseWnd* mainManager::_openDailyLuckyWheelWnd() {
+    using Wheel = DailyLuckyWheelWnd;
+    return wheel_.open<Wheel>(
+        {.sheets = {Wheel::kSheet},
+         .animations = {Wheel::kUnlockAnim, Wheel::kArrowAnim, Wheel::kWinAnim, Anim::Glow}});
 }
 
 BaseWnd* mainManager::_openPrizeWnd(const WndArgs& args) {
-    Textures textures;
+    TexturedSlot::Textures textures;
     // The level screen holds that sheet itself.
     if (paramsOf<PrizeParams>(args).name != WND_NAME::GAME_WND) textures.sheets = {Sheet::Game};
-    return openWnd<PrizeWnd>(WND_NAME::PRIZE_WND, MSG_LAYER, textures, args);
+    return prize_.open<PrizeWnd>(textures, args);
 }
 
 void mainManager::_reopenPrizeWnd(const WndArgs& args) {
-    if (auto* prize = dynamic_cast<PrizeWnd*>(slots_[WND_NAME::PRIZE_WND].get())) {
-        prize->join(paramsOf<PrizeParams>(args));
-    }
+    if (auto* prize = prize_.get<PrizeWnd>()) prize->join(paramsOf<PrizeParams>(args));
 }
 
 void mainManager::_closePrizeWnd() {
-    const Ref<PrizeWnd> prize = dynamic_cast<PrizeWnd*>(slots_[WND_NAME::PRIZE_WND].get());
+    const Ref<PrizeWnd> prize = prize_.get<PrizeWnd>();
     if (prize) prize->runCallbacks();
     // A callback may have closed it already, and even opened the next one.
-    if (prize) closeWnd(WND_NAME::PRIZE_WND);
+    if (prize) prize_.close();
 }
 
 }  // namespace app

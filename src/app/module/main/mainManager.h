@@ -2,13 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "app/base/BaseManager.h"
-#include "app/base/WndSlot.h"
+#include "app/base/TexturedSlot.h"
+#include "app/define/WndName.h"
 
 namespace app {
 
@@ -20,29 +17,38 @@ public:
     void onUpdate(double frameTime, std::int64_t nowMs);
 
 private:
-    // What a window holds while it is open.
-    struct Textures {
-        std::vector<std::string> sheets;
-        std::vector<std::string> animations;
-    };
-
     // Each starts the per-frame job under a handle of its own. The game needs only one.
     void _startTimer() { timer_ = startJob(); }
     void _startTimer2() { timer2_ = startJob(); }
     int startJob();
 
-    template <class Wnd>
-    void registPopup(std::string_view name, const Textures& textures = {});
-    template <class Wnd>
-    BaseWnd* openWnd(std::string_view name, int layerTag, const Textures& textures, const WndArgs& args);
-    void closeWnd(std::string_view name);
-
     BaseWnd* _openMainWnd();
+    BaseWnd* _openSettingWnd(const WndArgs& args);
+    BaseWnd* _openDailyBonusWnd();
+    BaseWnd* _openHowToPlayWnd();
     BaseWnd* _openPrizeWnd(const WndArgs& args);
+    BaseWnd* _openQuitWnd();
+    BaseWnd* _openRateWnd();
+    BaseWnd* _openDailyLuckyWheelWnd();
     void _reopenPrizeWnd(const WndArgs& args);
-    void _closePrizeWnd();
 
-    std::map<std::string_view, WndSlot> slots_;
+    void _closeMainWnd() { lobby_.close(); }
+    void _closeSettingWnd() { settings_.close(); }
+    void _closeDailyBonusWnd() { dailyBonus_.close(); }
+    void _closeHowToPlayWnd() { howToPlay_.close(); }
+    void _closePrizeWnd();
+    void _closeQuitWnd() { quit_.close(); }
+    void _closeRateWnd() { rate_.close(); }
+    void _closeDailyLuckyWheelWnd() { wheel_.close(); }
+
+    TexturedSlot lobby_{WND_NAME::MAIN_WND, MAINUI_LAYER};
+    TexturedSlot settings_{WND_NAME::SETTING_WND};
+    TexturedSlot dailyBonus_{WND_NAME::DAILYBONUS_WND};
+    TexturedSlot howToPlay_{WND_NAME::HOWTOPLAY_WND};
+    TexturedSlot prize_{WND_NAME::PRIZE_WND};
+    TexturedSlot quit_{WND_NAME::QUIT_WND};
+    TexturedSlot rate_{WND_NAME::RATE_WND};
+    TexturedSlot wheel_{WND_NAME::DAILY_LUCKYWHEEL_WND};
     int timer_ = 0;
     int timer2_ = 0;
 };

@@ -2,10 +2,8 @@
 
 #include "app/Global.h"
 #include "app/base/Role.h"
-#include "app/define/Layers.h"
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/SchedulerManager.h"
-#include "app/manager/UIManager.h"
 #include "app/module/UserStrategy/UserStrategy.h"
 #include "app/module/main/CommonDialogWnd.h"
 #include "app/module/shop/InspiringADBonusWnd.h"
@@ -13,26 +11,12 @@
 #include "app/module/shop/SuperSaleWnd.h"
 #include "app/utils/Analytics.h"
 #include "app/utils/userdata_util.h"
-#include "engine/render/Assets.h"
 #include "platform/Log.h"
 
 namespace app {
 namespace {
 
 constexpr int kTimerMs = 1000;
-
-template <class Wnd>
-BaseWnd* openWithSheets(WndSlot& slot, std::string_view name, std::initializer_list<const char*> sheets,
-                        const WndArgs& args = {}) {
-    for (const char* sheet : sheets) Global.uiMgr->pushPlist(name, sheet);
-    BaseWnd* wnd = slot.open<Wnd>(name, MSG_LAYER, args);
-    platform::log("{}", Director::get().assets().summary());
-    return wnd;
-}
-
-void closeWithSheets(WndSlot& slot, std::string_view name) {
-    if (slot.close()) Global.uiMgr->clearTexture(name);
-}
 
 // Only one video can be on offer, and a second opener must not be left waiting for its answer.
 void declineSecondOffer(const WndArgs& args) {
@@ -42,17 +26,15 @@ void declineSecondOffer(const WndArgs& args) {
 }  // namespace
 
 ShopManager::ShopManager() {
+    using Self = ShopManager;
     PopWindowManager& windows = *Global.popwndMgr;
-    windows.registFunc(WND_NAME::SHOP_WND,
-                       {[this](const WndArgs&) { return _openShopWnd(); }, [this] { _closeShopWnd(); }});
-    windows.registFunc(WND_NAME::SUPERSALE_WND, {[this](const WndArgs& args) { return _openSuperWnd(args); },
-                                                 [this] { _closeSuperWnd(); }});
-    windows.registFunc(WND_NAME::INSPIRING_AD_BONUS_WND,
-                       {[this](const WndArgs& args) { return _openInspringADWnd(args); },
-                        [this] { _closeInspringADWnd(); }, declineSecondOffer});
+    windows.registFunc(WND_NAME::SHOP_WND, funcsOf(*this, &Self::_openShopWnd, &Self::_closeShopWnd));
+    windows.registFunc(WND_NAME::SUPERSALE_WND, funcsOf(*this, &Self::_openSuperWnd, &Self::_closeSuperWnd));
     windows.registFunc(
-        WND_NAME::COMMON_DIALOG_WND,
-        {[this](const WndArgs&) { return _openCommonDialogWnd(); }, [this] { _closeCommonDialogWnd(); }});
+        WND_NAME::INSPIRING_AD_BONUS_WND,
+        funcsOf(*this, &Self::_openInspringADWnd, &Self::_closeInspringADWnd, declineSecondOffer));
+    windows.registFunc(WND_NAME::COMMON_DIALOG_WND,
+                       funcsOf(*this, &Self::_openCommonDialogWnd, &Self::_closeCommonDialogWnd));
 }
 
 void ShopManager::onClickShop() {
@@ -74,7 +56,7 @@ void ShopManager::_stopTimer() {
 }
 
 BaseWnd* ShopManager::_openShopWnd() {
-    return openWithSheets<ShopWnd>(m_shopwnd, WND_NAME::SHOP_WND, {ShopWnd::kSheet});
+    return m_shopwnd.open<ShopWnd>({.sheets = {ShopWnd::kSheet}});
 }
 
 BaseWnd* ShopManager::_openSuperWnd(const WndArgs& args) {
@@ -85,34 +67,16 @@ BaseWnd* ShopManager::_openSuperWnd(const WndArgs& args) {
         platform::log("ShopManager: there are no goods {} to offer", goodsId);
         return nullptr;
     }
-    return openWithSheets<SuperSaleWnd>(m_superSaleWnd, WND_NAME::SUPERSALE_WND, {SuperSaleWnd::kSheet},
-                                        *goods);
+    return m_superSaleWnd.open<SuperSaleWnd>({.sheets = {SuperSaleWnd::kSheet}}, *goods);
 }
 
 BaseWnd* ShopManager::_openInspringADWnd(const WndArgs& args) {
-    return openWithSheets<InspiringADBonusWnd>(
-        m_inspiringAdWnd, WND_NAME::INSPIRING_AD_BONUS_WND,
-        {InspiringADBonusWnd::kRetrieveSheet, InspiringADBonusWnd::kBonusSheet}, args);
-}
-
-void ShopManager::_closeShopWnd() {
-    closeWithSheets(m_shopwnd, WND_NAME::SHOP_WND);
-}
-
-void ShopManager::_closeSuperWnd() {
-    closeWithSheets(m_superSaleWnd, WND_NAME::SUPERSALE_WND);
-}
-
-void ShopManager::_closeInspringADWnd() {
-    closeWithSheets(m_inspiringAdWnd, WND_NAME::INSPIRING_AD_BONUS_WND);
+    using Offer = InspiringADBonusWnd;
+    return m_inspiringAdWnd.open<Offer>({.sheets = {Offer::kRetrieveSheet, Offer::kBonusSheet}}, args);
 }
 
 BaseWnd* ShopManager::_openCommonDialogWnd() {
-    return m_commonDialogWnd.open<CommonDialogWnd>(WND_NAME::COMMON_DIALOG_WND, MSG_LAYER);
-}
-
-void ShopManager::_closeCommonDialogWnd() {
-    m_commonDialogWnd.close();
+    return m_commonDialogWnd.open<CommonDialogWnd>();
 }
 
 }  // namespace app

@@ -3,7 +3,8 @@
 
 #include <string_view>
 
-#include "app/base/WndSlot.h"
+#include "app/base/TexturedSlot.h"
+#include "app/define/WndName.h"
 #include "app/manager/BaseManager.h"
 #include "app/module/shop/ShopWndData.h"
 
@@ -37,16 +38,16 @@ private:
     BaseWnd* _openSuperWnd(const WndArgs& args);
     BaseWnd* _openInspringADWnd(const WndArgs& args);
     BaseWnd* _openCommonDialogWnd();
-    void _closeShopWnd();
-    void _closeSuperWnd();
-    void _closeInspringADWnd();
-    void _closeCommonDialogWnd();
+    void _closeShopWnd() { m_shopwnd.close(); }
+    void _closeSuperWnd() { m_superSaleWnd.close(); }
+    void _closeInspringADWnd() { m_inspiringAdWnd.close(); }
+    void _closeCommonDialogWnd() { m_commonDialogWnd.close(); }
 
     ShopWndData m_data;
-    WndSlot m_shopwnd;
-    WndSlot m_superSaleWnd;
-    WndSlot m_inspiringAdWnd;
-    WndSlot m_commonDialogWnd;
+    TexturedSlot m_shopwnd{WND_NAME::SHOP_WND};
+    TexturedSlot m_superSaleWnd{WND_NAME::SUPERSALE_WND};
+    TexturedSlot m_inspiringAdWnd{WND_NAME::INSPIRING_AD_BONUS_WND};
+    TexturedSlot m_commonDialogWnd{WND_NAME::COMMON_DIALOG_WND};
     // 0 while the timer is stopped.
     int m_schedulerHandle = 0;
 };

@@ -125,6 +125,7 @@ void WormWnd::watchVideo() {
 void WormWnd::showTutorial() {
     if (userdata_util::get_bool(kTutorialSeen)) return;
     auto& layer = Global.uiMgr->msgLayer().add<Layer>();
+    layer.setName("WormTutorial");
     Panel& mask = layer.addChild(createMask());
     const Node& lesson = addCenteredLayout(layer, "ui/challenge/WormTutorial", widthScale());
     need(lesson, "Fnt_Start")

@@ -31,10 +31,8 @@ void GameTest::TearDown() {
     kill();
     if (!HasFailure()) return;
     std::cerr << "The end of the game's log:\n";
-    for (auto line = log_.end() - std::min(kLinesShownOnFailure, std::ssize(log_)); line != log_.end();
-         ++line) {
-        std::cerr << "  " << *line << '\n';
-    }
+    trimLog();
+    for (const std::string& line : log_) std::cerr << "  " << line << '\n';
 }
 
 driver::Driver& GameTest::drive() {
@@ -116,4 +114,8 @@ void GameTest::patch(const std::string& file, std::string_view text) const {
 int GameTest::timesLogged(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(
         log_, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+void GameTest::trimLog() {
+    log_.erase(log_.begin(), log_.end() - std::min(kLinesShownOnFailure, std::ssize(log_)));
 }

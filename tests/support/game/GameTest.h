@@ -61,6 +61,8 @@ protected:
 
     // The lines of the log so far that hold this text.
     int timesLogged(std::string_view text) const;
+    // Forgets all but the lines that a failure would show.
+    void trimLog();
 
     TempFolder folder;
     app::Options options;

@@ -50,6 +50,12 @@ void Database::rollBack() {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void Database::waitForDisk(bool wait) {
+    // It fails only inside a transaction, and none is left open.
+    sqlite3_exec(connection_.get(), wait ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL",
+                 nullptr, nullptr, nullptr);
+}
+
 void Database::tidyUpOnClose() {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }

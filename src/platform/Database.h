@@ -33,6 +33,8 @@ public:
     void run(const char* sql);
     // Ends a transaction that a failure has left open.
     void rollBack();
+    // Whether the commits from now on return only once the disk has them. At first they do not.
+    void waitForDisk(bool wait);
 
     // Until this is called, closing leaves the files as they are, so that damaged ones can be kept whole.
     void tidyUpOnClose();

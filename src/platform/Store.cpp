@@ -134,6 +134,13 @@ void Store::set(std::string_view key, Value value) {
     impl_->unwritten.insert(entry->first);
 }
 
+bool Store::commitAndSync() {
+    impl_->database->waitForDisk(true);
+    const bool written = commit();
+    impl_->database->waitForDisk(false);
+    return written;
+}
+
 bool Store::commit() {
     if (impl_->unwritten.empty()) return true;
     try {

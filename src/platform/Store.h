@@ -26,6 +26,8 @@ public:
     // Writes the saves made since the last commit in one transaction; without any it writes nothing. After a
     // failure, which is logged, they are kept for the next try. True when nothing is left unwritten.
     bool commit();
+    // The same, but it waits for the disk, so that not even a power cut takes the saves back.
+    bool commitAndSync();
 
 private:
     struct Impl;

@@ -15,8 +15,10 @@ namespace {
 
 using platform::Target;
 
+// The store forgets an order for good once it is let go, so a flat battery must not undo what is written
+// here.
 bool commit() {
-    return platform::System::get().store().commit();
+    return platform::System::get().store().commitAndSync();
 }
 
 // A pending order tells which goods were meant, should two rows share a product.

@@ -1,10 +1,9 @@
 // The driver's line protocol, on which outside scripts rely.
-#include "driver/Protocol.h"
-
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "driver/Protocol.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -57,13 +56,20 @@ TEST_F(Protocol, ABadCommandIsRefusedAndTheRunGoesOn) {
     for (const char* line :
          {"not json", "[]", R"({"do": "fly"})", R"({"do": "start"})", R"({"do": "wait"})",
           R"({"do": "wait", "seconds": -1})", R"({"do": "tap", "node": "MainWnd/Nothing"})",
-          R"({"do": "open", "window": "NoWnd"})", R"({"do": "text", "text": "a"})", R"({"do": "phone", "store": "x"})",
-          R"({"do": "set", "key": "a", "value": [1]})", R"({"do": "shot", "file": "/no/such/folder/a.png"})"}) {
+          R"({"do": "open", "window": "NoWnd"})", R"({"do": "text", "text": "a"})",
+          R"({"do": "phone", "store": "x"})", R"({"do": "set", "key": "a", "value": [1]})",
+          R"({"do": "shot", "file": "/no/such/folder/a.png"})"}) {
         const json reply = ask(line);
         EXPECT_EQ(reply["ok"], false) << line;
         EXPECT_TRUE(reply["error"].is_string()) << line;
     }
     must(R"({"do": "windows"})");
+}
+
+TEST_F(Protocol, AScriptCanLookRightAfterARestart) {
+    boot();
+    must(R"({"do": "away", "seconds": 1201})");
+    EXPECT_EQ(must(R"({"do": "tree"})")["tree"]["name"], "EnterScene");
 }
 
 TEST_F(Protocol, AMissingAssetIsAFaultOfTheNextReply) {

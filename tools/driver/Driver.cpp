@@ -9,6 +9,7 @@
 
 #include "app/Global.h"
 #include "app/manager/PopWindowManager.h"
+#include "app/manager/SceneManager.h"
 #include "app/manager/SchedulerManager.h"
 #include "app/utils/string_util.h"
 #include "engine/render/Assets.h"
@@ -35,6 +36,12 @@ Node* firstVisible(const Node& parent, const std::string& name) {
         if (Node* below = firstVisible(*child, name)) return below;
     }
     return nullptr;
+}
+
+// Between a restart and the next frame no scene runs yet; the loading scene is waiting to.
+Node* currentScene(const engine::Director& director) {
+    if (director.runningScene() != nullptr) return director.runningScene();
+    return app::Global.sceneMgr ? app::Global.sceneMgr->p_curScene.get() : nullptr;
 }
 
 void count(const Node& node, Stats& stats) {
@@ -193,7 +200,7 @@ std::vector<std::string> Driver::windows() const {
 }
 
 Node* Driver::find(const std::string& path) const {
-    Node* node = game_->director().runningScene();
+    Node* node = currentScene(game_->director());
     if (node == nullptr) return nullptr;
     const std::vector<std::string> names = app::string_util::split(path, "/");
 
@@ -214,9 +221,9 @@ Node& Driver::node(const std::string& path) const {
 }
 
 Node& Driver::scene() const {
-    Node* running = game_->director().runningScene();
-    if (running == nullptr) throw DriverError("no scene is running");
-    return *running;
+    Node* current = currentScene(game_->director());
+    if (current == nullptr) throw DriverError("no scene is running");
+    return *current;
 }
 
 void Driver::shot(const std::string& file) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/widget/Widget.h"
+#include "platform/Errors.h"
 
 namespace driver {
 namespace {
@@ -203,9 +204,9 @@ std::string answer(Driver& driver, const std::string& line) {
         const auto action = command.at("do").get<std::string>();
         return finish(
             driver, perform(driver, action, command) ? json::object() : query(driver, action, command), true);
-    } catch (const DriverError& error) {
-        return failure(driver, error.what());
-    } catch (const json::exception& error) {
+    } catch (const platform::StartError&) {
+        throw;
+    } catch (const std::exception& error) {
         return failure(driver, error.what());
     }
 }

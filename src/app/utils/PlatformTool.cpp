@@ -58,6 +58,12 @@ std::string audienceOf(const std::string& campaign) {
     return std::all_of(tail.begin(), tail.end(), isPlain) ? tail : "";
 }
 
+// A length that no banner can have counts as none: the keyboard gives up that much room.
+float bannerSide(double pixels) {
+    constexpr double kLongest = 8192;
+    return pixels > 0 && pixels <= kLongest ? static_cast<float>(pixels) : 0;
+}
+
 bool isReady(const char* method, std::string_view placement) {
     if (onAndroid()) return kAndroid.isTrue(method, {std::string(placement)});
     if (onIos()) return kIos.integer(method, {{"name", std::string(placement)}}) == 1;
@@ -191,13 +197,14 @@ void hideADBar(std::string_view placement) {
 
 engine::Size getADBarSize() {
     if (onIos()) {
-        return {engine::screenSize().width, static_cast<float>(kIos.integer("getADBarSize").value_or(0))};
+        return {engine::screenSize().width,
+                bannerSide(static_cast<double>(kIos.integer("getADBarSize").value_or(0)))};
     }
     if (!onAndroid()) return {};
     const auto size = nlohmann::json::parse(kAndroid.text("getADBarSize").value_or(""), nullptr, false);
     const auto side = [&size](const char* key) {
         const auto field = size.find(key);
-        return field != size.end() && field->is_number() ? field->get<float>() : 0;
+        return field != size.end() && field->is_number() ? bannerSide(field->get<double>()) : 0;
     };
     return {side("width"), side("height")};
 }

@@ -149,6 +149,11 @@ TEST_F(Gateway, AFailedCallIsNeverTakenForAnAnswer) {
         EXPECT_TRUE(isRewardedADReady("reward") && isInterstitialADReady("complete"));
         EXPECT_THAT(getVersion(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
         EXPECT_EQ(getADBarSize().height, 100);
+        for (const int senseless : {-1, 2'000'000'000}) {
+            drive().phone().banner = senseless;
+            EXPECT_EQ(getADBarSize().height, 0);
+        }
+        drive().phone().banner = 100;
 
         drive().phone().broken = {"isRewardedADReady", "isInterstitialADReady", "getVersion", "getADBarSize",
                                   "getAppFlyData"};

@@ -24,9 +24,13 @@ protected:
     // A copy of the package, made of links, in which one file is replaced or, without a text, left out.
     void breakPackage(const std::string& file, const char* text) {
         namespace fs = std::filesystem;
+        kill();
+        options.package.clear();
         const fs::path shipped = drive().game().system().files().packagePath();
         kill();
-        for (const auto& entry : fs::recursive_directory_iterator(shipped, fs::directory_options::follow_directory_symlink)) {
+        for (const char* part : {"res", "src"}) fs::remove_all(package_.path() + part);
+        for (const auto& entry :
+             fs::recursive_directory_iterator(shipped, fs::directory_options::follow_directory_symlink)) {
             const fs::path name = entry.path().lexically_relative(shipped);
             const fs::path copy = package_.path() / name;
             if (entry.is_directory()) {
@@ -170,14 +174,26 @@ TEST_F(Startup, ABrokenPatchIsLoggedAndThePackageUsed) {
 }
 
 TEST_F(Startup, ABrokenPackagedTableStopsTheStartAndSaysWhere) {
-    breakPackage("res/data/map_revive.json",
-                 R"([{"revive_num": 1, "guesses_num": 3, "spend_coin": 5}, {"revive_num": 9999, "spend_coin": 5}])");
+    breakPackage(
+        "res/data/map_revive.json",
+        R"([{"revive_num": 1, "guesses_num": 3, "spend_coin": 5}, {"revive_num": 9999, "spend_coin": 5}])");
     EXPECT_THAT(whyItDoesNotStart(), HasSubstr(R"(map_revive.json: row 2, field "guesses_num" is missing)"));
 }
 
 TEST_F(Startup, AMissingPackagedTableStopsTheStartAndSaysWhich) {
-    breakPackage("res/data/user_class.json", nullptr);
-    EXPECT_THAT(whyItDoesNotStart(), HasSubstr("data/user_class.json is missing"));
+    const std::string tables = drive().game().system().files().packagePath() + "res/data";
+    for (const auto& table : std::filesystem::directory_iterator(tables)) {
+        if (table.path().extension() != ".json") continue;
+        const std::string file = "data/" + table.path().filename().string();
+        breakPackage("res/" + file, nullptr);
+        EXPECT_THAT(whyItDoesNotStart(), HasSubstr(file + " is missing"));
+    }
+}
+
+TEST_F(Startup, AMissingFontIsReportedBeforeAnythingIsDrawn) {
+    breakPackage("res/font/ARLRDBD.TTF", nullptr);
+    drive().start();
+    EXPECT_THAT(drive().takeFaults(), ElementsAre(HasSubstr("ARLRDBD.TTF")));
 }
 
 TEST_F(Startup, AModuleLoadsOnceAndAMissingOneOnlyLogs) {

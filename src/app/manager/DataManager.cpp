@@ -61,8 +61,7 @@ ChapterInfo parseChapter(const Row& row) {
 }
 
 LevelInfo parseLevel(const Row& row) {
-    LevelInfo level{.num = row.integer("letter_num", 1, std::ssize(rules::kAlphabet)),
-                    .guesses = row.integer("guesses", 1)};
+    LevelInfo level{.num = row.integer("letter_num", 1), .guesses = row.integer("guesses", 1)};
     for (std::size_t i = 0; i < level.words.size(); ++i) {
         level.words[i] = row.word(fmt::format("correct_word{}", i + 1).c_str());
         level.hints[i] = row.integers(fmt::format("hint_letter{}", i + 1).c_str(), 1);

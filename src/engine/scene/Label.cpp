@@ -1,10 +1,12 @@
 #include "engine/scene/Label.h"
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Font.h"
 
 namespace engine {
 
-Label::Label(std::string text, TextStyle style) : text_(std::move(text)), style_(std::move(style)) {
+Label::Label(std::string text, TextStyle style) : text_(std::move(text)) {
+    setStyle(std::move(style));
     setAnchor(kCenter);
 }
 
@@ -16,6 +18,8 @@ void Label::setText(std::string text) {
 
 void Label::setStyle(TextStyle style) {
     style_ = std::move(style);
+    // Now, so that a missing font is reported with the screen that asks for it, drawn or not.
+    Font::load(style_.font);
     measured_.reset();
 }
 
@@ -57,7 +61,8 @@ void Label::draw(Canvas& canvas, const DrawState& state) const {
     const Size box = size();
     DrawState shrunk = state;
     shrunk.transform = state.transform * Transform::make({}, {factor, factor});
-    drawText(canvas, text_, style_, box_ ? box.width : 0, {0, 0, box.width / factor, box.height / factor}, shrunk);
+    drawText(canvas, text_, style_, box_ ? box.width : 0, {0, 0, box.width / factor, box.height / factor},
+             shrunk);
 }
 
 }  // namespace engine

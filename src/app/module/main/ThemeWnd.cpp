@@ -29,11 +29,20 @@ constexpr std::array kLandscapes{"Meadow", "Coast", "Forest", "Dunes", "Snow", "
 
 void showLandscape(const Node& holder, int themeId) {
     if (themeId < 1 || themeId > std::ssize(kLandscapes)) return;
-    need<Image>(holder, "Image_landscape").setFrame(SimpleSpriteFrame(fmt::format("theme_{}.png", themeId), kSheet));
+    need<Image>(holder, "Image_landscape")
+        .setFrame(SimpleSpriteFrame(fmt::format("theme_{}.png", themeId), kSheet));
     need<Label>(holder, "Text_landscape").setText(kLandscapes.at(static_cast<std::size_t>(themeId - 1)));
 }
 
 }  // namespace
+
+std::shared_ptr<const std::vector<ThemeWnd::Theme>> ThemeWnd::readThemes() {
+    return SimpleJsonValue("theme", [](const Rows& rows) {
+        return parseRows(rows, [](const Row& row) {
+            return Theme{row.integer("theme_id"), row.integer("reach_level"), row.integer("price", 0)};
+        });
+    });
+}
 
 ThemeWnd::ThemeWnd() {
     setName("ThemeWnd");
@@ -55,11 +64,7 @@ void ThemeWnd::closeOnClick(Widget& button) {
 }
 
 void ThemeWnd::initGrid(ScrollView& scroll) {
-    const auto themes = SimpleJsonValue("theme", [](const Rows& rows) {
-        return parseRows(rows, [](const Row& row) {
-            return Theme{row.integer("theme_id"), row.integer("reach_level"), row.integer("price", 0)};
-        });
-    });
+    const auto themes = readThemes();
     const int rows = (static_cast<int>(themes->size()) + kColumns - 1) / kColumns;
     scroll.setInnerSize({scroll.size().width, kRowHeight * static_cast<float>(rows) + kTopMargin});
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,13 @@ protected:
     // Writes a file under the package's res/.
     void writeAsset(const std::string& path, std::string_view bytes) { package.write("res/" + path, bytes); }
     std::vector<std::string> takeFaults() { return std::exchange(log.faults, {}); }
+
+    // In the built package, since the test's own has none.
+    void findGameFont() {
+        const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        system.files().addSearchPath(programs.parent_path() / "share/quembry/res",
+                                     platform::Files::Place::Back);
+    }
 
     void step(int frames = 1) {
         for (int frame = 0; frame < frames; ++frame) {

@@ -36,13 +36,6 @@ protected:
     Assets& assets() { return director.assets(); }
     std::string fileOf(const std::string& path) const { return package.path() + "res/" + path; }
 
-    // In the built package, since the test's own has none.
-    void findGameFont() {
-        const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        system.files().addSearchPath(programs.parent_path() / "share/quembry/res",
-                                     platform::Files::Place::Back);
-    }
-
     void writePicture(const std::string& path, PixelSize size, const Pattern& pattern) {
         Bitmap bitmap = Bitmap::blank(size);
         for (int y = 0; y < size.height; ++y) {

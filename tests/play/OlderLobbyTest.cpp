@@ -52,7 +52,8 @@ TEST_F(DailyBonus, TheLastDayPaysAllItShowsAndTheCycleStartsOver) {
     EXPECT_EQ(frameOf("DailyBonusWnd/Node_day_7/Node_item3/Sprite_icon"), "common_Icon_Fill.png");
     drive().tap("DailyBonusWnd/Collect_Btn");
     relaunch(kDay);
-    EXPECT_THAT((std::vector{coins(), storedInt("item_30201"), storedInt("item_30301")}), ElementsAre(100, 1, 1));
+    EXPECT_THAT((std::vector{coins(), storedInt("item_30201"), storedInt("item_30301")}),
+                ElementsAre(100, 1, 1));
     openBonus();
     EXPECT_EQ(storedInt("CollectDayNum"), 1);
     EXPECT_TRUE(shows("DailyBonusWnd/Collect_Btn"));
@@ -121,7 +122,7 @@ protected:
         const auto open = [this](const app::WndArgs&) {
             return slot_.open<app::older::mainWnd>("MainWnd", app::MAINUI_LAYER);
         };
-        Global.popwndMgr->registFunc("MainWnd", {open, [this] { slot_.close(); }});
+        Global.popwndMgr->registFunc("MainWnd", {open, [this](const app::WndArgs&) { slot_.close(); }});
         drive().open("MainWnd");
     }
 

@@ -6,6 +6,12 @@
 
 namespace app {
 
+PopupWnd::~PopupWnd() {
+    // Only a window that could not be built is freed without having been removed. Nothing will close it, and
+    // its blur would hide the screen for good.
+    if (raisedBlur_ && lifetime().alive()) CloseBlur();
+}
+
 void PopupWnd::onCloseWnd() {
     if (std::exchange(closed_, true)) return;
     closeWnd();

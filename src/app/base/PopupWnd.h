@@ -7,6 +7,8 @@ namespace app {
 
 class PopupWnd : public BaseWnd {
 public:
+    ~PopupWnd() override;
+
     // Hides the window and tells the UI manager. Only the first call counts.
     virtual void onCloseWnd();
 

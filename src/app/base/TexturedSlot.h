@@ -60,7 +60,7 @@ WndFuncs funcsOf(Manager& manager, Open open, void (Manager::*close)(),
             return (manager.*open)(args);
         }
     };
-    return {opener, [&manager, close] { (manager.*close)(); }, std::move(reopen)};
+    return {opener, [&manager, close](const WndArgs&) { (manager.*close)(); }, std::move(reopen)};
 }
 
 }  // namespace app

@@ -42,21 +42,21 @@ void PopWindowManager::open(std::string_view name, const WndArgs& args) {
     }
 }
 
-void PopWindowManager::hide(std::string_view name) {
+void PopWindowManager::hide(std::string_view name, const WndArgs& args) {
     const std::string key(name);
     platform::log("PopWindowManager: hide {}", key);
     BaseWnd* wnd = getWndByName(key);
     if (wnd == nullptr) return;
     if (!getIsNeedOpenEffect(key)) {
-        trueHide(key);
+        trueHide(key, args);
     } else if (!wnd->isHiding()) {
-        wnd->playHideEffect([this, key] { trueHide(key); });
+        wnd->playHideEffect([this, key, args] { trueHide(key, args); });
     }
 }
 
-void PopWindowManager::trueHide(const std::string& name) {
+void PopWindowManager::trueHide(const std::string& name, const WndArgs& args) {
     const BaseWnd* closing = getWndByName(name);
-    funcDict.at(name).close();
+    funcDict.at(name).close(args);
     std::erase_if(wndsDict, [&](const Entry& entry) { return !entry.wnd || entry.wnd.get() == closing; });
 }
 

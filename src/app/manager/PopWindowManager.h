@@ -18,7 +18,8 @@ namespace app {
 struct WndFuncs {
     // Builds the window and adds it to its layer; null when none was made.
     std::function<BaseWnd*(const WndArgs&)> open;
-    std::function<void()> close;
+    // Given the arguments of `hide`; none when every window is closed at once.
+    std::function<void(const WndArgs&)> close;
     // Optional: given the arguments of a second opener while the window is open, which are otherwise dropped.
     std::function<void(const WndArgs&)> reopen;
 };
@@ -31,7 +32,7 @@ public:
     // A window that is open already only moves to the top of the list.
     void open(std::string_view name, const WndArgs& args = {});
     // A window that plays its hide effect counts as open until the effect has ended.
-    void hide(std::string_view name);
+    void hide(std::string_view name, const WndArgs& args = {});
     // At once, without effects.
     void hideAll();
 
@@ -66,7 +67,7 @@ private:
         Ref<BaseWnd> wnd;
     };
 
-    void trueHide(const std::string& name);
+    void trueHide(const std::string& name, const WndArgs& args = {});
 
     std::map<std::string, WndFuncs, std::less<>> funcDict;
     // In the order in which they were opened or last raised. An entry whose window has gone does not count.

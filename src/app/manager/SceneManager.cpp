@@ -28,16 +28,17 @@ SceneManager::SceneManager() {
 engine::Scene& SceneManager::replaceScene(std::string_view sceneName) {
     auto scene = createScene(sceneName);
     p_curScene = scene.get();
+    p_curSceneName = scene->name();
     Director::get().replaceScene(std::move(scene));
     return *p_curScene;
 }
 
 void SceneManager::enterScene() {
-    replaceScene(EnterScene::kName);
+    p_login = replaceScene(EnterScene::kName);
 }
 
 void SceneManager::enterGameScene() {
-    replaceScene(GameScene::kName);
+    p_GameScene = replaceScene(GameScene::kName);
 }
 
 GameScene* SceneManager::gameScene() const {
@@ -45,8 +46,9 @@ GameScene* SceneManager::gameScene() const {
 }
 
 void SceneManager::onEnterForeground() {
+    m_enterForegroundTick = TimeTool::now();
     const std::int64_t left = std::exchange(m_enterbackgroundTick, 0);
-    if (left != 0 && TimeTool::now() - left > kLongestAbsence) {
+    if (left != 0 && m_enterForegroundTick - left > kLongestAbsence) {
         GameStart::restart();
     } else {
         Notify::renew();

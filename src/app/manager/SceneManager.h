@@ -21,16 +21,21 @@ public:
     void enterScene();
     void enterGameScene();
 
-    std::string getCurSceneName() const { return p_curScene ? p_curScene->name() : ""; }
+    const std::string& getCurSceneName() const { return p_curSceneName; }
     // Null while the loading scene is the current one.
     GameScene* gameScene() const;
 
     Ref<engine::Scene> p_curScene;
+    // The loading scene and the game scene, each from its entry until it is replaced.
+    Ref<engine::Scene> p_login;
+    Ref<engine::Scene> p_GameScene;
 
 private:
     void onEnterForeground();
 
-    // 0 until the first background event.
+    std::string p_curSceneName;
+    std::int64_t m_enterForegroundTick = 0;
+    // 0 while the game is in the foreground.
     std::int64_t m_enterbackgroundTick = 0;
 };
 

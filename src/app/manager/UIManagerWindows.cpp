@@ -32,7 +32,7 @@ void UIManager::simpleSetWnd(std::string_view name, int layerTag) {
     const auto open = [this, name, layerTag](const WndArgs& args) {
         return wndData[name].open<Wnd>(name, layerTag, args);
     };
-    const auto close = [this, name] {
+    const auto close = [this, name](const WndArgs&) {
         wndData[name].close();
         clearTexture(name);
     };

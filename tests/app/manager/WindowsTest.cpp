@@ -6,6 +6,7 @@
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
 #include "app/utils/UiHelpers.h"
+#include "platform/Errors.h"
 #include "support/game/GameTest.h"
 
 namespace app {
@@ -62,7 +63,10 @@ protected:
             const auto open = [this, name](const WndArgs& args) {
                 return slots_[name].open<TestPopup>(name, MSG_LAYER, args);
             };
-            const auto close = [this, name] { counts.closed += slots_[name].close() ? 1 : 0; };
+            const auto close = [this, name](const WndArgs& args) {
+                closedWith = args;
+                counts.closed += slots_[name].close() ? 1 : 0;
+            };
             Global.popwndMgr->registFunc(name, {open, close});
         }
         SimpleClicked(drive().node("MainWnd").addChild(createMask(0), 2000), [this] { ++tapsBeneath; });
@@ -73,6 +77,7 @@ protected:
 
     Counts counts;
     int tapsBeneath = 0;
+    WndArgs closedWith;
 
 private:
     std::map<std::string_view, WndSlot> slots_;
@@ -129,6 +134,25 @@ TEST_F(Windows, AStackOfPopupsBlursOnceUntilTheLastHasGone) {
     drive().back();
     drive().wait(1);
     EXPECT_EQ(blurs(), 0U);
+}
+
+TEST_F(Windows, APopupThatCannotBeBuiltDoesNotLeaveTheScreenBlurred) {
+    patch("ui/test_popup.json", R"({"children": []})");
+    start();
+    platform::guarded([this] { open(WND_NAME::QUIT_WND); });
+    drive().wait(1);
+    EXPECT_THAT(drive().takeFaults(), ElementsAre(HasSubstr("Button")));
+    EXPECT_THAT(drive().windows(), ElementsAre("MainWnd"));
+    EXPECT_EQ(blurs(), 0U);
+}
+
+TEST_F(Windows, TheCloseFunctionGetsTheArgumentsOfHideWhenTheEffectEnds) {
+    start();
+    open(WND_NAME::QUIT_WND);
+    Global.popwndMgr->hide(WND_NAME::QUIT_WND, 7);
+    EXPECT_FALSE(closedWith.has_value());
+    drive().wait(1);
+    EXPECT_EQ(paramsOf<int>(closedWith), 7);
 }
 
 TEST_F(Windows, ClosingEverythingLeavesNothingBehind) {

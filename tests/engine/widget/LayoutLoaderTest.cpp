@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(Layouts, StylesGiveDefaultsAndTheirChildrenComeFirst) {
+    findGameFont();
     const auto root = load(R"({"_why": "a remark", "children": [
         {"style": "wideCard", "name": "Card", "touch": false, "children": [
             {"type": "label", "name": "Title", "text": "Hi", "textColor": "#102030", "at": ["25%", 30]}

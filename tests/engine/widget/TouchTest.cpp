@@ -167,6 +167,7 @@ TEST_F(Touches, ACheckBoxChangesOnlyOnATapThatEndsInsideIt) {
 }
 
 TEST_F(Touches, TypingGoesToTheTappedFieldInWholeCharacters) {
+    findGameFont();
     auto& field = scene().add<TextField>();
     field.setSize({100, 100});
     field.setPosition(kSpot);

@@ -26,6 +26,8 @@ struct UserStrategyState {
     std::map<int, std::unique_ptr<AdStrategyBase>> strategyArr;
     AdStrategyBase* curStrategy = nullptr;
     bool isEncourageAdReady = true;
+    // Owns the one-second job.
+    platform::Lifetime lifetime;
 };
 
 namespace UserStrategy {
@@ -134,7 +136,7 @@ void start() {
     initStrategy();
     initLevel();
     Global.schedulerMgr->registerJob(
-        *Global.session, [](double, std::int64_t) { onUpdate(); }, kCheckIntervalMs);
+        state().lifetime, [](double, std::int64_t) { onUpdate(); }, kCheckIntervalMs);
     Global.schedulerMgr->start();
     hideAdBar();
 }

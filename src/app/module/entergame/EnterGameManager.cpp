@@ -25,7 +25,7 @@ void playWithoutUpdate() {
 
 EnterGameManager::EnterGameManager() {
     Global.popwndMgr->registFunc(ENTER_GAME_WND, {[this](const WndArgs&) { return _openEnterGameWnd(); },
-                                                  [this] { _closeEnterGameWnd(); }});
+                                                  [this](const WndArgs&) { _closeEnterGameWnd(); }});
 }
 
 void EnterGameManager::startEnterGame() {

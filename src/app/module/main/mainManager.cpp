@@ -12,6 +12,7 @@
 #include "app/module/main/QuitWnd.h"
 #include "app/module/main/RateWnd.h"
 #include "app/module/main/SettingWnd.h"
+#include "app/module/main/ThemeWnd.h"
 #include "app/module/main/mainWnd.h"
 
 namespace app {
@@ -23,6 +24,8 @@ constexpr std::string_view kCommonRecord = "Common";
 }  // namespace
 
 mainManager::mainManager() {
+    // Now, so that a broken table stops the start like any other.
+    ThemeWnd::readThemes();
     _startTimer2();
 
     using Self = mainManager;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
-constexpr long kReadSize = 256L * 1024;
 constexpr std::size_t kMostHeaderBytes = std::size_t{64} * 1024;
 // How much of a frame one poll may spend on an answer that keeps coming.
 constexpr auto kPollTime = std::chrono::milliseconds(2);
@@ -87,7 +86,6 @@ CURLcode HttpTransfer::Impl::begin() {
     // Without this, dropping a transfer waits for its name lookup to end.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
 
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReadSize);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
@@ -129,7 +127,8 @@ std::size_t HttpTransfer::Impl::onBody(char* bytes, std::size_t, std::size_t cou
     std::string& body = self->response.body;
     if (body.size() + count > self->request.maxBytes) return 0;
     // Moving a large body to a larger block would cost a frame; memory that is only reserved costs nothing.
-    if (body.empty()) body.reserve(self->announcedSize() > 0 ? self->announcedSize() : self->request.maxBytes);
+    if (body.empty())
+        body.reserve(self->announcedSize() > 0 ? self->announcedSize() : self->request.maxBytes);
     body.append(bytes, count);
     return count;
 }

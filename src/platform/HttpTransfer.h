@@ -1,6 +1,6 @@
 // One HTTP request, moved along by polling. No call waits for the network, not even to look up a name. Only
 // http and https addresses are fetched, also after a redirect, and certificates are checked: against the
-// system's authorities, or those in the file that SSL_CERT_FILE names.
+// system's authorities, and those in the file that SSL_CERT_FILE names.
 #pragma once
 
 #include <cstddef>

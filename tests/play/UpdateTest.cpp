@@ -5,6 +5,7 @@
 
 #include "app/Global.h"
 #include "app/manager/DataManager.h"
+#include "app/manager/DialogManager.h"
 #include "app/update/HotUpdate.h"
 #include "support/TcpPeer.h"
 #include "support/game/OnlineTest.h"
@@ -191,6 +192,24 @@ TEST_F(Update, ALargeDownloadOverMobileDataNeedsConsent) {
     EXPECT_FALSE(app::Global.hotUpdate->update_continue);
     answer("Button_yes");
     EXPECT_TRUE(app::Global.hotUpdate->update_continue);
+}
+
+TEST_F(Update, ADialogOverTheLobbyCanBeLeftOnlyAsItsOwnerAllows) {
+    options.settings.clear();
+    launch();
+    awaitWindow("MainWnd");
+    app::DownloadPic::showReconnectDialog();
+    drive().back();
+    EXPECT_FALSE(shows(kDialog));
+
+    int answers = 0;
+    app::Global.dialogMgr->CreatDialog(
+        {.mBStr = "FINE", .isshowclosebtn = false, .subFun = [&] { ++answers; }});
+    drive().back();
+    EXPECT_FALSE(shows("ChoiceDialog/Button_yes") || shows("ChoiceDialog/Button_close"));
+    answer("Button_sub");
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(shows(kDialog));
 }
 
 TEST_F(Update, AKillAtAnyPointOfTheSwapLeavesOneWholePatchAndItsNumber) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/Global.h"
 #include "app/manager/HotUpdateManager.h"
 #include "app/update/HotUpdate.h"
@@ -35,6 +37,19 @@ protected:
         return outcome;
     }
 
+    // Before the start: the real package, but with this version file.
+    void repackage(const std::string& versionFile) {
+        const std::filesystem::path real = drive().game().system().files().packagePath();
+        kill();
+        options.package = package.path();
+        package.write("src/deploy/versions/version_ctrl", versionFile);
+        for (const char* entry :
+             {"res", "src/config.json", "src/config_common.json", "src/config_windows.json"}) {
+            std::filesystem::create_symlink(real / entry, package.path() + entry);
+        }
+    }
+
+    TempFolder package;
     PatchServer server;
     app::HotUpdate chain;
 };
@@ -56,6 +71,24 @@ TEST_F(UpdateChain, AFirstRunStoresThePackagesVersionsAndTheServersThemes) {
     EXPECT_THAT(filesIn("deploy"),
                 ElementsAre(testing::Key("themes/0.themes"), testing::Key("versions/version_ctrl"),
                             testing::Key("video/video.info")));
+}
+
+TEST_F(UpdateChain, APackageNewerThanTheStoredPatchEmptiesItsFilesAndStillFetchesThePatch) {
+    repackage(R"({"android": {"version": "1.0.0", "patch": 6}})");
+    store(kPatchKey, 5);
+    folder.write("files/stale", "");
+    server.publish(6, zipOf({{"a", "a"}}));
+
+    EXPECT_EQ(run(), app::EVENT_UPDATE_FINISHED);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() + "files"));
+    EXPECT_EQ(storedInt(kPatchKey), 6);
+    EXPECT_EQ(storedInt("IsUpdate"), 1);
+}
+
+TEST_F(UpdateChain, APackageWithoutAVersionAsksNoServer) {
+    repackage("");
+    EXPECT_EQ(run(), app::EVENT_ALREADY_NEW_VERSION);
+    EXPECT_THAT(server.paths(), testing::IsEmpty());
 }
 
 TEST_F(UpdateChain, AnArchiveThatIsNoNewerIsNeverFetched) {

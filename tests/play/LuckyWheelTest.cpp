@@ -36,7 +36,8 @@ protected:
     // The place of the segment that stands right below the wheel's pointer.
     std::string pointedPlace(const std::string& wheel) {
         const engine::Vec2 hub = drive().node(wheel).worldPosition();
-        for (int place = 1; const engine::Node* count = drive().find(wheel + "/rewardnum_" + std::to_string(place));
+        for (int place = 1;
+             const engine::Node* count = drive().find(wheel + "/rewardnum_" + std::to_string(place));
              ++place) {
             const engine::Vec2 at = count->worldPosition();
             if (std::abs(at.x - hub.x) < 1 && at.y > hub.y) return std::to_string(place);
@@ -92,9 +93,9 @@ TEST_F(LuckyWheel, EightDaysPayWhatThePointersShowAcrossAMonthsEndAndAClockChang
     const std::string multiplier = "Day 7: Multiplier Wheel Unlocked";
     const Day first{"PWWWWWW", 1, "Day 2: Item Wheel Unlocked"};
     int date = 26;
-    for (const Day& day : {first, Day{"GPWWWWW", 2, multiplier}, Day{"GGPWWWW", 2, multiplier},
-                           Day{"GGGPWWW", 2, multiplier}, Day{"GGGGPWW", 2, multiplier},
-                           Day{"GGGGGPW", 2, multiplier}, Day{"GGGGGGP", 3, ""}, first}) {
+    for (const Day& day :
+         {first, Day{"GPWWWWW", 2, multiplier}, Day{"GGPWWWW", 2, multiplier}, Day{"GGGPWWW", 2, multiplier},
+          Day{"GGGGPWW", 2, multiplier}, Day{"GGGGGPW", 2, multiplier}, Day{"GGGGGGP", 3, ""}, first}) {
         SCOPED_TRACE(date);
         awaitWindow(kWheel);
         EXPECT_EQ(strip(), day.before);
@@ -173,6 +174,14 @@ TEST_F(LuckyWheel, AStoredDayThatMakesNoSenseIsDayOne) {
     EXPECT_FALSE(shows(in("Node_1/Image_close")));
 }
 
+TEST_F(LuckyWheel, APatchThatForgetsADayDoesNotTrapThePlayerInASpin) {
+    patch("data/daily_wheel_day.json", R"([{"day": 1, "wheel": [1]}])");
+    bootOnDay(3);
+    spinToTheEnd();
+    drive().tap(in("close_Btn"));
+    awaitClosed(kWheel);
+}
+
 class PhoneWheel : public LuckyWheel, public testing::WithParamInterface<platform::Target> {};
 
 TEST_P(PhoneWheel, ASpinMovesTheReminderADayAheadAndIsReported) {
@@ -180,11 +189,13 @@ TEST_P(PhoneWheel, ASpinMovesTheReminderADayAheadAndIsReported) {
     bootOnDay(3);
     drive().takeCalls();
     drive().tap(in("spin_btn"));
-    EXPECT_THAT(spell(drive().takeCalls()),
-                ElementsAre(AllOf(HasSubstr("cancelNotification"), HasSubstr("1001")),
-                            AllOf(HasSubstr("sendNotification"), HasSubstr("86400"), HasSubstr("Gift for you"))));
+    EXPECT_THAT(
+        spell(drive().takeCalls()),
+        ElementsAre(AllOf(HasSubstr("cancelNotification"), HasSubstr("1001")),
+                    AllOf(HasSubstr("sendNotification"), HasSubstr("86400"), HasSubstr("Gift for you"))));
     awaitWindow("PrizeWnd");
-    EXPECT_THAT(spell(drive().takeCalls()), Contains(testing::ContainsRegex("Brannow_DailyReward.*Reward.*4")));
+    EXPECT_THAT(spell(drive().takeCalls()),
+                Contains(testing::ContainsRegex("Brannow_DailyReward.*Reward.*4")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PhoneWheel, testing::Values(platform::Target::Android, platform::Target::Ios));

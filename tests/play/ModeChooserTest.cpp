@@ -97,6 +97,7 @@ TEST_F(ModeChooser, TheChallengeCardShowsItsProgressAndClosesTheLobby) {
     openChooser({16, 3, 1, 0});
     EXPECT_EQ(dynamic_cast<engine::LoadingBar&>(drive().node(kChallenge + "/Bar_Level")).percent(), 40);
     drive().tap(kChallenge);
+    EXPECT_TRUE(isOpen("ChallengeWnd"));
     EXPECT_FALSE(isOpen("MainWnd"));
     EXPECT_FALSE(isOpen(kChooser));
 }

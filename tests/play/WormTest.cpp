@@ -166,6 +166,30 @@ TEST_P(WormOnEveryShape, RowsAndTheGoalComeAndGoOutOfSight) {
     EXPECT_LE(lastTop, step + 0.01F);
 }
 
+TEST_F(Worm, AKillOnTheSuccessWindowNeitherLosesNorDoublesTheReward) {
+    for (const bool collected : {false, true}) {
+        store("challenge_time", 0);
+        openWorm();
+        steerToTheEnd();
+        EXPECT_EQ(coins(), 1000) << "before it is collected";
+        if (collected) tap("Button_Collect");
+        relaunch();
+        EXPECT_EQ(textOf("MainWnd/Text_Coin"), "1,050");
+        relaunch();
+        EXPECT_EQ(coins(), 1050);
+        kill();
+    }
+}
+
+TEST_F(Worm, APrizeThatIsSweptAwayLeavesNoLobbyUnderTheNextScreen) {
+    openWorm();
+    steerToTheEnd();
+    tap("Button_Collect");
+    app::Global.uiMgr->switchTo("GameWnd");
+    EXPECT_THAT(drive().windows(), testing::ElementsAre("GameWnd"));
+    EXPECT_EQ(coins(), 1050);
+}
+
 TEST_F(Worm, TheFirstTouchStartsAndSteersButNeverOffTheTrack) {
     openWorm();
     const float waitingAt = firstRowY();

@@ -24,8 +24,9 @@ struct PrizeParams {
 };
 
 struct SettingParams {
-    // The opener's WND_NAME: the lobby's settings, or a play screen's pause.
-    std::string_view opener = WND_NAME::MAIN_WND;
+    // The opener's WND_NAME: the lobby's settings, or a play screen's pause. Any other gets neither's
+    // buttons.
+    std::string_view opener;
 };
 
 struct AllCompleteParams {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Global.h"
+#include "app/module/main/DailyCycle.h"
 #include "app/utils/Table.h"
 #include "app/utils/TimeTool.h"
 #include "platform/Log.h"
@@ -112,12 +113,15 @@ std::map<int, std::vector<WheelSegment>> parseWheels(const Rows& rows) {
 
 // Of two rows with the same key, the first counts.
 template <class Parse>
+auto firstByKey(const Rows& rows, const char* keyField, Parse parse) {
+    std::map<int, std::invoke_result_t<Parse, const Row&>> records;
+    for (const Row& row : rows) records.emplace(row.integer(keyField), parse(row));
+    return records;
+}
+
+template <class Parse>
 auto readFirstByKey(const std::string& name, const char* keyField, Parse parse) {
-    return readTable(name, [&](const Rows& rows) {
-        std::map<int, std::invoke_result_t<Parse, const Row&>> records;
-        for (const Row& row : rows) records.emplace(row.integer(keyField), parse(row));
-        return records;
-    });
+    return readTable(name, [&](const Rows& rows) { return firstByKey(rows, keyField, parse); });
 }
 
 std::map<int, int> readNumberedSettings() {
@@ -127,10 +131,13 @@ std::map<int, int> readNumberedSettings() {
 }
 
 std::map<int, std::vector<int>> readWheelDays() {
-    return readFirstByKey("daily_wheel_day", "day", [](const Row& row) {
-        std::vector<int> wheels = row.integers("wheel", 1, kWheels);
-        if (wheels.empty()) row.fail("wheel", "must not be empty");
-        return wheels;
+    return readTable("daily_wheel_day", [](const Rows& rows) {
+        auto days = firstByKey(rows, "day", [](const Row& row) { return row.integers("wheel", 1, kWheels); });
+        // A spin with nothing to turn would never end, and its window never close.
+        for (int day = 1; day <= DailyCycle::kDays; ++day) {
+            if (days[day].empty()) throw TableError(fmt::format("day {} has no \"wheel\"", day));
+        }
+        return days;
     });
 }
 

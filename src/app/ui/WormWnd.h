@@ -14,6 +14,10 @@ class WormWnd : public ScreenWnd {
 public:
     WormWnd();
 
+    // The coins of a finished run that have not been paid yet, which the caller now pays. They are stored, so
+    // that a game that ends on the success window does not lose them.
+    static std::int64_t takeUncollected();
+
     bool takesTouches() const override { return true; }
 
 protected:

@@ -1,5 +1,7 @@
 // What interrupts a worm run and what ends it: the first-visit lesson, the pause with its countdown, and the
 // windows of success and failure.
+#include <limits>
+
 #include "app/Global.h"
 #include "app/define/SharedAssets.h"
 #include "app/define/WndParams.h"
@@ -17,6 +19,9 @@ namespace {
 constexpr std::string_view kTutorialSeen = "tutorial_snake";
 constexpr double kPromptFadeTime = 1;
 
+// The coins of a finished run, from its success window until they are collected.
+constexpr std::string_view kUncollected = "challenge_snake_uncollected";
+
 constexpr int kAboveTheTrack = 1;
 constexpr Vec2 kPileAt{0, 200};
 
@@ -29,11 +34,17 @@ void leaveForLobby() {
     Global.uiMgr->switchTo(WND_NAME::MAIN_WND);
 }
 
-std::int64_t rewardFor(int score) {
-    return rules::worm::reward(score, Global.dataMgr->getConfig().snake_reward_all);
+int uncollected() {
+    return userdata_util::get_int_within(kUncollected, 0, std::numeric_limits<int>::max(), 0);
 }
 
 }  // namespace
+
+std::int64_t WormWnd::takeUncollected() {
+    const int coins = uncollected();
+    if (coins > 0) userdata_util::save_int(kUncollected, 0);
+    return coins;
+}
 
 void WormWnd::popWindow(Window window) {
     isPlaying = false;
@@ -93,8 +104,11 @@ void WormWnd::countDown() {
 }
 
 void WormWnd::showReward(Node& page) {
+    const std::int64_t reward = rules::worm::reward(score_, Global.dataMgr->getConfig().snake_reward_all);
+    userdata_util::save_int(kUncollected, uncollected() + reward);
+
     auto& amount = need<Label>(page, "Fnt_Gold");
-    amount.setText("+" + std::to_string(rewardFor(score_)));
+    amount.setText("+" + std::to_string(reward));
     amount.setZOrder(1);
     addOnce(page, Anim::GetCoin, "idle", {kPileAt});
 }
@@ -103,9 +117,9 @@ void WormWnd::collect() {
     hideWindow();
     // The prize window's coin counter stands where the hearts are.
     need(top_, "Node_Counters").setVisible(false);
-    Global.popwndMgr->open(WND_NAME::PRIZE_WND, PrizeParams{.data = {{ITEM_TYPE::COIN, rewardFor(score_)}},
+    Global.popwndMgr->open(WND_NAME::PRIZE_WND, PrizeParams{.data = {{ITEM_TYPE::COIN, takeUncollected()}},
                                                             .notClose = true,
-                                                            .callback = leaveForLobby});
+                                                            .callback = lifetime().guard(leaveForLobby)});
 }
 
 void WormWnd::offerVideo() {

@@ -90,13 +90,14 @@ void DailyLuckyWheelWnd::initWheel(int wheel, bool open) {
     const Node& node = wheelNode(wheel);
     need(node, "Image_close").setVisible(!open);
     if (open) {
-        need<Sprite>(node, "luckWheel_mark").setFrame(wheelFrame(fmt::format("luckWheel_markOpen_{}.png", wheel)));
+        need<Sprite>(node, "luckWheel_mark")
+            .setFrame(wheelFrame(fmt::format("luckWheel_markOpen_{}.png", wheel)));
     }
     for (const WheelSegment& segment : Global.dataMgr->dailyLuck.at(wheel)) showSegment(node, segment);
 }
 
 void DailyLuckyWheelWnd::showWaiting(int day) {
-    need(ui_, "daily_Lab").setVisible(false);
+    setNotice(false);
     addLoop(need(spinButton_, "Node_arrowEffect"), kArrowAnim, "animation");
     showDays(day, true);
     dayGlow_ = addLoop(need(ui_, fmt::format("Node_day{}", day)), Anim::Glow, "glow_daily");
@@ -111,11 +112,15 @@ void DailyLuckyWheelWnd::showWaiting(int day) {
 void DailyLuckyWheelWnd::showDone(int day) {
     spinButton_.setVisible(false);
     spinText_.setVisible(false);
-    auto& notice = need<Label>(ui_, "daily_Lab");
-    notice.setVisible(true);
-    notice.setText(std::string(rules::wheelNotice(day)));
+    setNotice(true);
     showDays(day, false);
     if (dayGlow_) dayGlow_->removeFromParent();
+}
+
+void DailyLuckyWheelWnd::setNotice(bool shown) {
+    auto& notice = need<Label>(ui_, "daily_Lab");
+    notice.setVisible(shown);
+    notice.setText(std::string(rules::wheelNotice(kWheelCycle.nextDay() - 1)));
 }
 
 void DailyLuckyWheelWnd::showDays(int day, bool waiting) {

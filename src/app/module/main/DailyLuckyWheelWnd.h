@@ -1,5 +1,5 @@
-// The lucky wheel, which can be spun once a day. One tap spins every wheel that the day of the seven-day cycle
-// has opened: coins, then items as well, and on the last day a multiplier for both.
+// The lucky wheel, which can be spun once a day. One tap spins every wheel that the day of the seven-day
+// cycle has opened: coins, then items as well, and on the last day a multiplier for both.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@ private:
     void initWheel(int wheel, bool open);
     void showWaiting(int day);
     void showDone(int day);
+    void setNotice(bool shown);
     // `day` is the one that waits, or else the last that was spun.
     void showDays(int day, bool waiting);
     Node& wheelNode(int wheel) const;

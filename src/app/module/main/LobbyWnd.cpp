@@ -7,6 +7,7 @@
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/shop/ShopManager.h"
+#include "app/ui/WormWnd.h"
 #include "app/utils/Analytics.h"
 #include "app/utils/UiHelpers.h"
 #include "app/utils/userdata_util.h"
@@ -28,6 +29,7 @@ LobbyWnd::LobbyWnd(const DailyCycle& daily, std::string_view dailyWnd) : daily_(
     PlayMusic(Music::Lobby, true);
     checkDailyBonus();
     Global.role->checkChallengeTime();
+    if (const std::int64_t coins = WormWnd::takeUncollected(); coins > 0) Global.role->plusCoin(coins);
 }
 
 void LobbyWnd::onBackKey() {

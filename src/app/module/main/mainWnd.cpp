@@ -105,8 +105,8 @@ void mainWnd::initBottom(const Node& bottom) {
 }
 
 void mainWnd::updateFrame(std::int64_t /*nowMs*/) {
-    // A slow store reports a purchase after the queue has looked. The next lobby shows its coins arriving, but
-    // the counter must not be wrong until then.
+    // A slow store reports a purchase after the queue has looked. The next lobby shows its coins arriving,
+    // but the counter must not be wrong until then.
     if (pendingOrderData) updateUI();
 }
 
@@ -125,7 +125,7 @@ void mainWnd::onHidePrize() {
 void mainWnd::showCoinCounter(bool shown) {
     coinButton_.setVisible(shown);
     // The old balance would show through the one that counts up.
-    coinText_.setVisible(shown);
+    coinText_.setOpacity(shown ? 255 : 0);
 }
 
 void mainWnd::checkTutorial(Skeleton& title) {

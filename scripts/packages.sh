@@ -16,6 +16,8 @@ TEST_PACKAGES=(
     python3 python3-numpy python3-pil python3-fonttools librsvg2-bin scowl wordnet-base sox libsox-fmt-mp3
 )
 
+FUZZ_PACKAGES=("${TEST_PACKAGES[@]}" clang libclang-rt-14-dev llvm)
+
 # install_missing PACKAGE...
 install_missing() {
     if ! command -v apt-get >/dev/null; then

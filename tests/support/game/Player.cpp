@@ -7,6 +7,8 @@
 #include "app/base/Role.h"
 #include "app/manager/DataManager.h"
 #include "app/manager/UIManager.h"
+#include "app/rules/ChallengeStage.h"
+#include "app/ui/ChallengeKeys.h"
 #include "app/ui/LevelKeys.h"
 #include "app/ui/WordCard.h"
 #include "app/utils/userdata_util.h"
@@ -126,6 +128,19 @@ void Player::win() {
     solve();
     closeSuccessPanel();
     clearTheWay();
+}
+
+void Player::solveStage() {
+    using namespace app::userdata_util;
+    await([&] { return shows("ChallengeWnd/Selector"); }, "the challenge took no taps");
+    const auto stage = app::rules::ChallengeStageInfo::parse(get_str(app::challenge_key::kInfo));
+    if (!stage) throw DriverError("no stage is in progress");
+    for (auto row = get_int(app::challenge_key::kRow, 1); row < std::ssize(stage->words); ++row) {
+        guess(stage->words.at(row - 1));
+        driver_.wait(kItemTime);
+    }
+    type(stage->words.back());
+    await([&] { return shows("SuccessPanel"); }, "the answers did not win the stage");
 }
 
 void Player::followLesson() {

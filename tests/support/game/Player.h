@@ -39,6 +39,8 @@ public:
     void clearTheWay();
     // All three: from one level to the next, or to the pop-up that follows the last.
     void win();
+    // Types the remaining answers of the daily challenge's stage, and waits until the success panel is up.
+    void solveStage();
     // Follows the hand through one level of the tutorial, until the success panel is up.
     void followLesson();
 

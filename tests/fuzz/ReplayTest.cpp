@@ -5,6 +5,14 @@
 #include "fuzz/Targets.h"
 #include "platform/Files.h"
 
+namespace fuzz {
+
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
+
+}  // namespace fuzz
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,6 +28,6 @@ TEST_P(FuzzCases, DoNoHarm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, FuzzCases, testing::ValuesIn(fuzz::targets().begin(), fuzz::targets().end()),
-                         [](const auto& each) { return std::string(each.param.name); });
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -28,7 +28,7 @@ public:
     explicit Visitor(driver::Driver& game) : game_(game), player_(game) {}
 
     void reachLobby() {
-        if (Global.config.NEED_UPDATE) sitThroughUpdate();
+        if (Global.hotUpdate) sitThroughUpdate();
         await("MainWnd");
         game_.wait(1);
         seeOffPrize();
@@ -44,10 +44,11 @@ public:
         const int level = player_.level();
         if (app::userdata_util::get_bool(app::profile_key::kShowStartTutorial)) await("MainWnd/StartHand");
         game_.tap("MainWnd/Button_Level");
-        player_.clearTheWay();
+        game_.wait(kPause);
         if (shows("TutorialWnd")) {
             player_.followLesson();
         } else {
+            player_.clearTheWay();
             useItems("GameWnd");
             guessWrong(player_.answer());
             player_.clearTheWay();
@@ -56,7 +57,7 @@ public:
         game_.wait(kPause);
         if (!tapIfShown("SuccessPanel/Button_watch")) player_.closeSuccessPanel();
         await("SuccessPanel", false);
-        player_.clearTheWay();
+        if (!shows("TutorialWnd")) player_.clearTheWay();
         if (player_.level() != level + 1) throw DriverError("the win did not lead to the next level");
     }
 
@@ -93,7 +94,8 @@ public:
         open("DailyBonusWnd");
         tapIfShown("DailyBonusWnd/Collect_Btn");
         seeOffPrize();
-        for (const char* window : {"ChallengeRecordWnd", "ChallengeStartWnd", "ChallengeWormWnd"}) open(window);
+        for (const char* window : {"ChallengeRecordWnd", "ChallengeStartWnd", "ChallengeWormWnd"})
+            open(window);
         game_.wait(2);
     }
 
@@ -133,6 +135,8 @@ private:
         while (!shows("MainWnd")) {
             if (std::chrono::steady_clock::now() > end) throw DriverError("the update never ends");
             tapIfShown("ChoiceDialog/Button_no");
+            // The dialog of a new package stays after that.
+            if (!game_.takeUrls().empty()) tapIfShown("ChoiceDialog/Button_yes");
             game_.game().frame();
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }

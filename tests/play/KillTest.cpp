@@ -34,7 +34,12 @@ constexpr int kCoin = 30101;
 constexpr int kHint = 30201;
 constexpr int kFirstLevel = 31;
 constexpr std::int64_t kFirstCoins = 1000;
-constexpr const char* kInPayingCommit = "inside the commit that pays";
+// A stretch in which a kill could do harm, and the kind of change to the disk that falls in it.
+struct Stretch {
+    std::string_view name;
+    std::string_view change;
+};
+constexpr Stretch kInPayingCommit{"inside the commit that pays", "write store.db-wal with coins"};
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -106,7 +111,7 @@ protected:
         // Starts the game on what the kill left, and checks it.
         std::function<void()> check;
         // The run goes on until a kill has landed in each of these.
-        std::vector<std::string> stretches;
+        std::vector<Stretch> stretches;
     };
 
     void seedPlayerWithoutSpins() {
@@ -122,23 +127,24 @@ protected:
 
     void run(const Scenario& scenario) {
         handOverSaves();
-        const auto wasHit = [this](const std::string& stretch) { return landed_.contains(stretch); };
+        const auto wasHit = [this](const Stretch& each) { return landed_.contains(std::string(each.name)); };
         const int wanted = fromEnvironment("QUEMBRY_KILLS", kKillsByDefault);
         // Kills by the clock cannot be replayed exactly, so they come last.
         const int timed = wanted / 4;
-        while (!HasFailure() && (kills_ < wanted - timed || !std::ranges::all_of(scenario.stretches, wasHit))) {
+        while (!HasFailure() &&
+               (kills_ < wanted - timed || !std::ranges::all_of(scenario.stretches, wasHit))) {
             ASSERT_LT(lives_, 3 * wanted + kSpareLives) << "landed only " << testing::PrintToString(landed_);
-            killOnce(scenario, aimAt(random.between(0, 1) == 0 ? "before" : "halfway"));
+            killOnce(scenario, aimAt(scenario, random.between(0, 1) == 0 ? "before" : "halfway"));
         }
         for (const int end = kills_ + timed; !HasFailure() && kills_ < end;) {
-            killOnce(scenario, aimAt("running", random.between(0, kLongestDelayMicros)));
+            killOnce(scenario, aimAt(scenario, "running", random.between(0, kLongestDelayMicros)));
         }
         fmt::print("{} kills in {} lives\n", kills_, lives_);
         for (const auto& [stretch, times] : landed_) fmt::print("{:6} {}\n", times, stretch);
     }
 
-    void landedIf(bool holds, const std::string& stretch) {
-        if (holds && struck) ++landed_[stretch];
+    void landedIf(bool holds, const Stretch& stretch) {
+        if (holds && struck) ++landed_[std::string(stretch.name)];
     }
 
     Holdings holdings() {
@@ -163,23 +169,28 @@ private:
     static constexpr int kSpareLives = 200;
     static constexpr int kLongestDelayMicros = 20'000;
 
-    // Every kind of change seen so far is as likely as any other, so the rare ones get their share. The first
-    // victim is left to finish, to show what there is to aim at.
-    Aim aimAt(const std::string& how, int delayMicros = 0) {
+    // Every other kill is aimed at a stretch. For the rest, each kind of change seen so far is as likely as
+    // any other, so the rare ones get their share. The first victim is left to finish, to show what kinds
+    // there are.
+    Aim aimAt(const Scenario& scenario, const std::string& how, int delayMicros = 0) {
         if (changes_.empty()) return {};
-        const auto& [change, times] = *std::next(changes_.begin(), random.index(changes_.size()));
+        std::string change =
+            std::next(changes_.begin(), std::ptrdiff_t(random.index(changes_.size())))->first;
+        if (lives_ % 2 == 0) change = scenario.stretches[lives_ / 2 % scenario.stretches.size()].change;
+        const int times = changes_.contains(change) ? changes_[change] : 1;
         return {change, random.between(1, times), how, std::chrono::microseconds(delayMicros)};
     }
 
     std::vector<std::string> commandFor(const std::string& job, const Aim& aim) const {
-        std::vector<std::string> command{fs::read_symlink("/proc/self/exe").replace_filename("quembry-victim"),
-                                         job,
-                                         aim.change,
-                                         std::to_string(aim.nth),
-                                         aim.how,
-                                         fmt::format("--platform={}", platform::targetName(options.platform)),
-                                         "--data-dir=" + (fs::canonical(victimsFolder_.path()) / "").string(),
-                                         fmt::format("--time={}", today)};
+        std::vector<std::string> command{
+            fs::read_symlink("/proc/self/exe").replace_filename("quembry-victim"),
+            job,
+            aim.change,
+            std::to_string(aim.nth),
+            aim.how,
+            fmt::format("--platform={}", platform::targetName(options.platform)),
+            "--data-dir=" + (fs::canonical(victimsFolder_.path()) / "").string(),
+            fmt::format("--time={}", today)};
         for (const std::string& setting : victimSettings) command.push_back("--set=" + setting);
         return command;
     }
@@ -298,8 +309,10 @@ protected:
 };
 
 TEST_P(StoreKills, WhatTheStoreChargedIsCreditedExactlyOnce) {
-    constexpr const char* kNotCredited = "charged and not yet credited";
-    constexpr const char* kNotFinished = "credited and still open at the store";
+    constexpr Stretch kNotCredited{"charged and not yet credited", "rename userstrategy.tmp with coins"};
+    const std::string closing =
+        fmt::format("rename phone/{}-store.json.tmp with coins", targetName(GetParam()));
+    const Stretch notFinished{"credited and still open at the store", closing};
     options.platform = GetParam();
     seedPlayerWithoutSpins();
     int pack = 0;
@@ -318,14 +331,14 @@ TEST_P(StoreKills, WhatTheStoreChargedIsCreditedExactlyOnce) {
             cents += app::Global.shopMgr->getGoodInfo(pack)->cent;
         }
         landedIf(coinsAtKill < owed, kNotCredited);
-        landedIf(coinsAtKill == owed && !atKill["open"].empty(), kNotFinished);
+        landedIf(coinsAtKill == owed && !atKill["open"].empty(), notFinished);
 
         EXPECT_EQ(coins(), owed);
         EXPECT_EQ(storedInt("RechargeCent"), cents);
         EXPECT_EQ(app::UserStrategy::level() == app::UserStrategy::USER_PAY_ID, sold > 0);
         EXPECT_EQ(ledger()["open"], json::array());
     };
-    run({job, check, {kInPayingCommit, kNotCredited, kNotFinished}});
+    run({job, check, {kInPayingCommit, kNotCredited, notFinished}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, StoreKills, testing::Values(platform::Target::Android, platform::Target::Ios),
@@ -341,9 +354,10 @@ std::map<std::string, std::string> filesOfPatch(int number) {
 }
 
 TEST_F(Kills, APatchIsTheOldOneOrTheNewOneWhole) {
-    constexpr const char* kUnpacking = "with the new patch being unpacked";
-    constexpr const char* kSwapping = "between the two renames of the swap";
-    constexpr const char* kNotStored = "swapped in, its number not yet stored";
+    constexpr Stretch kUnpacking{"with the new patch being unpacked", "write deploy/patches.new/*"};
+    constexpr Stretch kSwapping{"between the two renames of the swap", "rename deploy/patches.new/"};
+    constexpr Stretch kNotStored{"swapped in, its number not yet stored",
+                                 "write store.db-wal with a patch number"};
     constexpr const char* kNumberKey = "local_small_version";
     PatchServer server;
     victimSettings = server.settings();

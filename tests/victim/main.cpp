@@ -30,6 +30,7 @@ using driver::DriverError;
 
 // The second round begins with whatever the first has left in memory.
 constexpr int kRounds = 2;
+constexpr const char* kPatchKey = "local_small_version";
 constexpr double kPatience = 30;
 constexpr double kSettleTime = 0.7;
 constexpr auto kServerPatience = std::chrono::seconds(120);
@@ -56,13 +57,14 @@ public:
     void follow(Driver& game) {
         game_ = &game;
         coins_ = coinsOf(game);
+        patch_ = game.store().get(kPatchKey);
+        game.game().director().scheduler().schedule(lifetime_, 0, [this](double) { saved_.clear(); });
     }
 
     void onChange(const DiskChange& change) {
         if (!change.path.starts_with(folder_)) return;
         const std::scoped_lock lock(mutex_);
-        const std::string kind =
-            fmt::format("{} {}{}", change.call, placeOf(change.path), isPaying() ? " while paying" : "");
+        const std::string kind = fmt::format("{} {}{}", change.call, placeOf(change.path), savedNow());
         say("change " + kind);
         if (kind != kind_ || --left_ != 0) return;
         if (how_ == "halfway") change.makeHalf();
@@ -74,15 +76,16 @@ private:
     // Two names deep: the files of a patch are all of a kind.
     std::string placeOf(const std::string& path) const {
         const std::string place = path.substr(folder_.size());
-        return place.substr(0, place.find('/', place.find('/') + 1));
+        const std::size_t end = place.find('/', place.find('/') + 1);
+        return end < place.size() - 1 ? place.substr(0, end) + "/*" : place;
     }
 
-    // Whether the coins have changed in this frame.
-    bool isPaying() {
-        if (game_ == nullptr || std::this_thread::get_id() != gameThread_) return false;
-        const double frame = game_->game().system().clock().now();
-        if (std::exchange(coins_, coinsOf(*game_)) != coins_) payingFrame_ = frame;
-        return frame == payingFrame_;
+    // Tells the frames that save new coins or a new patch number from the many that do not.
+    std::string savedNow() {
+        if (game_ == nullptr || std::this_thread::get_id() != gameThread_) return "";
+        if (std::exchange(coins_, coinsOf(*game_)) != coins_) saved_ = " with coins";
+        if (std::exchange(patch_, game_->store().get(kPatchKey)) != patch_) saved_ = " with a patch number";
+        return saved_;
     }
 
     std::string folder_;
@@ -93,7 +96,9 @@ private:
     std::thread::id gameThread_ = std::this_thread::get_id();
     Driver* game_ = nullptr;
     std::int64_t coins_ = 0;
-    double payingFrame_ = 0;
+    std::optional<platform::Store::Value> patch_;
+    std::string saved_;
+    platform::Lifetime lifetime_;
 };
 
 void await(Driver& game, const std::string& path, bool shown = true) {
@@ -182,7 +187,7 @@ void play(Driver& game, const std::string& job) {
 
 }  // namespace
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     constexpr int kOwnArguments = 4;
     if (argc <= kOwnArguments) throw DriverError("usage: quembry-victim JOB CHANGE NTH HOW [OPTIONS]");
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -193,10 +198,12 @@ int main(int argc, char** argv) try {
     watchDisk([fuse](const DiskChange& change) { fuse->onChange(change); });
     Driver game(options, [](std::string_view) {});
     fuse->follow(game);
-    play(game, argv[1]);
+    try {
+        play(game, argv[1]);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quembry-victim: {}\n", error.what());
+        std::_Exit(1);
+    }
     say("end");
     waitToBeKilled();
-} catch (const std::exception& error) {
-    fmt::print(stderr, "quembry-victim: {}\n", error.what());
-    std::_Exit(1);
 }

@@ -43,6 +43,8 @@ void OrderBook::get_payinfo(Reading reading) {
     for (const json& id : stored(kCreditedKey)) {
         if (id.is_string()) credited_.insert(id.get<std::string>());
     }
+    // The desktop's orders have no id, and must not pass for one that was credited.
+    credited_.erase("");
 }
 
 std::optional<PendingOrder> OrderBook::pendingFor(const std::string& sku) const {

@@ -12,6 +12,9 @@ class EnterGameWnd;
 
 class EnterGameManager : public UpdateController {
 public:
+    // The share of the bar that is kept for preloading, of which the game has none.
+    static constexpr int EnterGameManagerStatePreLoadResPercent = 60;
+
     EnterGameManager();
 
     void startEnterGame();

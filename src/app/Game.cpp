@@ -6,6 +6,10 @@
 #include "app/GameStart.h"
 #include "app/Global.h"
 #include "app/MyApp.h"
+#include "app/manager/PopWindowManager.h"
+#include "app/manager/SceneManager.h"
+#include "app/update/PatchFolder.h"
+#include "engine/widget/LayoutLoader.h"
 #include "platform/Log.h"
 
 namespace app {
@@ -32,6 +36,25 @@ platform::WindowOptions windowOptions(const Options& options, Mode mode, const p
             .iconPath = files.find("res/icon.png").value_or("")};
 }
 
+bool isLayoutError(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+        return false;
+    } catch (const engine::LayoutError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A patch whose layouts stop the loading screen, or leave no screen at all, would lock the player out for
+// good: even the patch that mends it comes through the loading screen.
+void dropPatchThatBarsTheWay() {
+    if (!Global.sceneMgr || !isLayoutError(std::current_exception())) return;
+    const bool hasWayOn = Global.sceneMgr->gameScene() != nullptr && !Global.popwndMgr->openNames().empty();
+    if (!hasWayOn && PatchFolder::setAside()) GameStart::restart();
+}
+
 void onError(const std::string& message, const std::string& callStack) {
     const std::string rule(40, '-');
     platform::log("{}", rule);
@@ -41,6 +64,7 @@ void onError(const std::string& message, const std::string& callStack) {
     const platform::System& system = platform::System::get();
     if (system.isPhone() && system.native() != nullptr)
         system.native()->reportCrash(message, platform::callStack());
+    dropPatchThatBarsTheWay();
 }
 
 }  // namespace

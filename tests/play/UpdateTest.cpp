@@ -119,6 +119,26 @@ TEST_F(Update, ABadPatchIsRefusedAndThePlayerGoesOnWithTheOldOne) {
     EXPECT_FALSE(exists("escaped") || exists("deploy/patches.new"));
 }
 
+TEST_F(Update, APatchThatBreaksAScreenLocksNobodyOutAndTheNextOneArrives) {
+    const std::vector<ZipEntry> faults{{"res/ui/login/login_View.json", "{"},
+                                       {"res/ui/update/skip_View.json", "{}"},
+                                       {"res/ui/styles.json", "{}"},
+                                       {"res/ui/main/main_View.json", "{}"}};
+    int patch = 0;
+    for (const ZipEntry& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        install(++patch, {hintCosts(7), fault});
+        EXPECT_THAT(drive().takeFaults(), testing::SizeIs(1));
+        EXPECT_NE(hintPrice(), 7);
+        EXPECT_EQ(server.timesAsked(PatchServer::archivePath(patch)), 1);
+    }
+    install(++patch, {hintCosts(8), {"res/ui/update/dialog_View.json", "{"}});
+    platform::guarded(app::DownloadPic::showReconnectDialog);
+    drive().wait(1);
+    EXPECT_THAT(drive().takeFaults(), testing::SizeIs(1));
+    EXPECT_EQ(hintPrice(), 8) << "the lobby is a way on";
+}
+
 TEST_F(Update, WithoutAKeyEveryPatchIsRefused) {
     options.settings.emplace_back("patchPublicKey=");
     server.publish(1, zipOf({hintCosts(7)}));

@@ -31,4 +31,10 @@ void storeNumber() {
     if (number && userdata_util::get_int(key) != *number) userdata_util::save_int(key, *number);
 }
 
+bool setAside() {
+    std::string patch = path();
+    patch.pop_back();
+    return platform::Files::isFolder(patch) && platform::Files::setAside(patch);
+}
+
 }  // namespace app::PatchFolder

@@ -16,4 +16,7 @@ bool label(const SwappedFolder& patch, std::string_view number);
 // Stores the number that the folder carries, if it carries one. Needs the configuration.
 void storeNumber();
 
+// Says whether there was a patch to set aside. Its number stays stored, so only a later one is fetched.
+bool setAside();
+
 }  // namespace app::PatchFolder

@@ -274,6 +274,20 @@ TEST_F(Challenge, TheLastStageDoesNotPayAgainOnceTheDayIsWon) {
     EXPECT_EQ(storedInt("challenge_level"), 6);
 }
 
+TEST_F(Challenge, AStageThatCannotBeDealtLeavesThePlayerInTheLobby) {
+    std::string stages;
+    for (int stage = 1; stage <= 5; ++stage) {
+        stages += fmt::format(R"({}{{"challenge_level": {}, "correct_letter_num": [26], "letter_num": 8,
+            "guesses": 9, "reward": [[30101, 20]]}})",
+                              stage == 1 ? '[' : ',', stage);
+    }
+    patch("data/daily_challenge.json", stages + "]");
+    bootPlayer();
+    drive().tap("MainWnd/Button_Challenge");
+    EXPECT_THAT(drive().windows(), ElementsAre("MainWnd"));
+    EXPECT_THAT(drive().takeFaults(), ElementsAre(testing::HasSubstr("26 letters")));
+}
+
 TEST_F(Challenge, OnlyTheItemsThatALevelHasTaughtAreOffered) {
     struct Case {
         int level;

@@ -1,5 +1,6 @@
 // From level to level: the tutorial, wins, revives and failures.
 #include "app/Global.h"
+#include "app/manager/DataManager.h"
 #include "app/manager/UIManager.h"
 #include "support/game/LevelTest.h"
 
@@ -33,6 +34,20 @@ TEST_F(Tutorial, OnlyTheHandsKeyWorksWhateverAnEarlierVisitLeftBehind) {
     EXPECT_EQ(frameOf("TutorialWnd/Sprite_Tip"), "tutorial_Tips_Green_Guide.png");
     player().followLesson();
     EXPECT_EQ(cardsIn("Panel_Map"), "C!A!R!");
+}
+
+TEST_F(Tutorial, ContinueIsOnScreenAndUncoveredOnEveryShape) {
+    for (const int width : {630, 768, 1023}) {
+        SCOPED_TRACE(width);
+        options.size = {width, 1364};
+        seedPlayer(1);
+        enterLevel();
+        const engine::Rect box = drive().node("TutorialWnd/Button_Continue").worldBox();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= static_cast<float>(width) &&
+                    box.top() <= 1364);
+        player().followLesson();
+        kill();
+    }
 }
 
 TEST_F(Tutorial, SkipPaysOnceHoweverOftenItIsTapped) {
@@ -147,6 +162,36 @@ TEST_F(Win, TheLastLevelLeadsOnlyToTheLobby) {
     drive().tap("GameAllCompleteWnd/Button_Ok");
     EXPECT_THAT(drive().windows(), ElementsAre("MainWnd"));
     EXPECT_EQ(storedInt("level"), 1001);
+}
+
+TEST_F(Win, TheLastLevelDoesNotPayAgain) {
+    seedPlayer(1001);
+    boot();
+    drive().open("GameWnd");
+    player().type(app::Global.dataMgr->getLevelInfo(1000)->words.front());
+    drive().wait(1.1);
+    player().closeSuccessPanel();
+    awaitWindow("GameAllCompleteWnd");
+    EXPECT_EQ(coins(), 1000);
+    EXPECT_EQ(storedInt("level"), 1001);
+}
+
+TEST_F(Win, ALevelThatAPatchLacksLeadsToTheLobbyAndNotToAnEmptyScreen) {
+    patch("data/map_chapter.json", R"([{"chapter": 1, "start_level": 1, "end_level": 30, "reward": [100],
+        "reward_level": [30], "background_id": 1, "music_id": 1}])");
+    const auto expectTheLobby = [&] {
+        EXPECT_THAT(drive().windows(), ElementsAre("MainWnd"));
+        EXPECT_THAT(drive().takeFaults(), ElementsAre(testing::HasSubstr("level 31")));
+        EXPECT_EQ(coins(), 1100);
+    };
+    seedApple();
+    enterLevel();
+    player().solve();
+    player().closeSuccessPanel();
+    awaitWindow("MainWnd");
+    expectTheLobby();
+    drive().tap("MainWnd/Button_Level");
+    expectTheLobby();
 }
 
 TEST_F(Win, TheRatePromptWaitsForTheSaleOffer) {

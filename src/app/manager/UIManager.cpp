@@ -5,11 +5,13 @@
 #include "app/Global.h"
 #include "app/base/GameScene.h"
 #include "app/define/Layers.h"
+#include "app/manager/DialogManager.h"
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/SceneManager.h"
 #include "app/utils/UiHelpers.h"
 #include "engine/render/Assets.h"
 #include "engine/widget/LayoutLoader.h"
+#include "platform/Errors.h"
 #include "platform/Log.h"
 
 namespace app {
@@ -124,7 +126,18 @@ void UIManager::closeAllWnd() {
 
 void UIManager::switchTo(std::string_view screen) {
     closeAllWnd();
-    Global.popwndMgr->open(screen);
+    setUpOrLeave([screen] { Global.popwndMgr->open(screen); });
+}
+
+void UIManager::setUpOrLeave(const std::function<void()>& setUp) {
+    try {
+        setUp();
+    } catch (...) {
+        platform::reportCurrentException();
+        closeAllWnd();
+        Global.popwndMgr->open(WND_NAME::MAIN_WND);
+        Global.dialogMgr->createTipsMsg("This puzzle could not be loaded.");
+    }
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // the places that rewards fly to, the textures that a window holds, and the tidying up after a pop-up.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -67,6 +68,9 @@ public:
     void closeAllWnd();
     // Closes everything and opens one screen, such as the lobby.
     void switchTo(std::string_view screen);
+    // Opens a play screen, or deals it a new board. Where that fails, as when a patch lacks the level, there
+    // is nothing left to tap: the error is reported, and the player is taken to the lobby.
+    void setUpOrLeave(const std::function<void()>& setUp);
     // Every pop-up calls it as it closes; one that raised no blur passes true.
     void checkMsgClose(bool ignoreBlur = false);
 

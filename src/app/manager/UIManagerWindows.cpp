@@ -67,8 +67,9 @@ GameWnd* UIManager::getGameWnd() const {
 }
 
 void UIManager::openGameWnd() {
-    Global.popwndMgr->open(Global.role->getLevel() <= TutorialWnd::kLastLesson ? WND_NAME::TUTORIAL_WND
-                                                                               : WND_NAME::GAME_WND);
+    const bool isLesson = Global.role->getLevel() <= TutorialWnd::kLastLesson;
+    setUpOrLeave(
+        [isLesson] { Global.popwndMgr->open(isLesson ? WND_NAME::TUTORIAL_WND : WND_NAME::GAME_WND); });
 }
 
 void UIManager::openFaqWnd() {

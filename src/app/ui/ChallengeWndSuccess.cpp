@@ -9,6 +9,7 @@
 #include "app/define/SharedAssets.h"
 #include "app/define/WndParams.h"
 #include "app/manager/PopWindowManager.h"
+#include "app/manager/UIManager.h"
 #include "app/module/UserStrategy/UserStrategy.h"
 #include "app/ui/ChallengeKeys.h"
 #include "app/ui/ChallengeWnd.h"
@@ -139,8 +140,10 @@ void ChallengeWnd::nextLevel() {
         return;
     }
     afterInterstitial([this] {
-        initData();
-        logEnterLevel();
+        Global.uiMgr->setUpOrLeave([this] {
+            initData();
+            logEnterLevel();
+        });
     });
 }
 

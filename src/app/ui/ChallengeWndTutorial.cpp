@@ -21,7 +21,7 @@ constexpr float kPromptHeight = 48;
 std::set<int> ChallengeWnd::getTutorialItemStatus() const {
     const int playerLevel = Global.role->getLevel();
     std::set<int> hidden;
-    for (const auto& [level, id] : getTutorialInfo()) {
+    for (const auto& [level, id] : tutorialInfo) {
         const bool taught =
             playerLevel > level || (playerLevel == level && get_bool(level_key::itemTutorial(id)));
         if (!taught) hidden.insert(id);

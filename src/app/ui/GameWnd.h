@@ -5,6 +5,7 @@
 // Each group of operations below has a source file of its own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "app/rules/ChapterProgress.h"
 #include "app/rules/KeyGrid.h"
 #include "app/rules/Marks.h"
+#include "app/rules/Reward.h"
 
 namespace app {
 
@@ -47,11 +49,11 @@ public:
     // For the screen's pop-ups.
     void showShop();
     // A cost of 0 is a revive for a video.
-    void levelRevive(int guesses, int cost);
+    virtual void levelRevive(int guesses, int cost);
     // Calls back once, with whether a video has earned the revive.
     void checkInspiringAdRevive(std::function<void(bool)> callback, std::optional<int> reviveNumber);
     virtual void levelFailed();
-    void resetLevel() { initData(); }
+    void resetLevel();
     virtual void nextLevel();
 
     // The scale of pop-ups on this screen.
@@ -152,7 +154,6 @@ protected:
     void resetCheckLastWord();
 
     // GameWndTutorials.cpp: when the items appear, and the lesson that comes with each.
-    // Item ids by the level from which their buttons show.
     static std::map<int, int> getTutorialInfo();
     // The ids of the items whose buttons are hidden.
     virtual std::set<int> getTutorialItemStatus() const;
@@ -199,6 +200,8 @@ protected:
     bool isLock = false;
     std::string_view key_guess;
     std::string_view key_cache;
+    // Item ids by the level from which their buttons show.
+    const std::map<int, int> tutorialInfo = getTutorialInfo();
 
     // The nodes of the layout, which live as long as the screen.
     Node* ui = nullptr;
@@ -214,10 +217,6 @@ protected:
     float boundLog = 0;
 
 private:
-    struct ItemButton {
-        Widget* button = nullptr;
-        Skeleton* anim = nullptr;
-    };
     struct FillChooser {
         Ref<Node> layer;
         Ref<Widget> mask;
@@ -226,11 +225,23 @@ private:
         std::map<int, Widget*> boxes;
     };
     struct Statistics {
-        // By item id: the non-words since it was last used.
-        std::map<int, int> WrongTimeBetween2;
+        // The non-words since each item was last used.
+        int WrongTimeBetween2Hint = 0;
+        int WrongTimeBetween2Brush = 0;
+        int WrongTimeBetween2Fill = 0;
         std::int64_t consumeCoinOnSingleLevel = 0;
         std::set<int> greenMap;
         std::set<std::pair<char, int>> orangeMap;
+    };
+    struct ItemButton {
+        int id;
+        // As in the names of its node, its tip and its event.
+        std::string name;
+        bool (GameWnd::*use)();
+        std::string_view clickSound;
+        int Statistics::*wrongTime;
+        Widget* widget = nullptr;
+        Skeleton* anim = nullptr;
     };
 
     // GameWnd.cpp
@@ -243,10 +254,10 @@ private:
     void startTick();
 
     // GameWndLayout.cpp
-    void initItemButton(int id);
+    void initItemButton(ItemButton& item);
     bool acceptTap();
-    void updateItemBadge(int id);
-    void showItemBadge(int id, bool visible);
+    static void updateItemBadge(const ItemButton& item);
+    static void showItemBadge(const ItemButton& item, bool visible);
     void showCoinCounter(bool visible);
 
     // GameWndBoard.cpp
@@ -264,10 +275,6 @@ private:
     void checkToShowLastWordEffect();
 
     // GameWndItems.cpp
-    // As in the names of its button, its tip and its event.
-    static std::string itemName(int id);
-    static std::string_view itemClickSound(int id);
-    bool useItem(int id);
     bool hintWord();
     bool fillWord();
     bool brushCards();
@@ -279,7 +286,7 @@ private:
     void setBrushAnim(std::vector<WordCard*> candidates);
 
     // GameWndTutorials.cpp
-    void showItemTutorial(int id);
+    void showItemTutorial(const ItemButton& item);
     void guideFillChooser();
 
     // GameWndRevive.cpp
@@ -308,7 +315,7 @@ private:
     // GameWndEvents.cpp
     void resetStatisticsData() { statistics_ = {}; }
     void countNonWord();
-    void logUseItem(bool fromStock, int id);
+    void logUseItem(bool fromStock, const ItemButton& item);
     void logComplete() const;
 
     std::string backgroundName;
@@ -328,8 +335,13 @@ private:
     Label* text_coin = nullptr;
     Node* image_coin_ = nullptr;
     Skeleton* selector_ = nullptr;
-    // By item id.
-    std::map<int, ItemButton> items_;
+    ItemButton bt_hint{ITEM_TYPE::HINT, "Hint", &GameWnd::hintWord, Sound::Click,
+                       &Statistics::WrongTimeBetween2Hint};
+    ItemButton bt_brush{ITEM_TYPE::BRUSH, "Brush", &GameWnd::brushCards, Sound::None,
+                        &Statistics::WrongTimeBetween2Brush};
+    ItemButton bt_fill{ITEM_TYPE::FILL, "Fill", &GameWnd::fillWord, Sound::Click,
+                       &Statistics::WrongTimeBetween2Fill};
+    const std::array<ItemButton*, 3> items_{&bt_hint, &bt_brush, &bt_fill};
     std::vector<Ref<Node>> overlays_;
     FillChooser chooser_;
 

@@ -1,4 +1,5 @@
-// What the level screen tells analytics. Some events say "level" and others "Level"; their readers rely on it.
+// What the level screen tells analytics. Some events say "level" and others "Level"; their readers rely on
+// it.
 #include "app/Global.h"
 #include "app/base/Role.h"
 #include "app/manager/DataManager.h"
@@ -22,16 +23,18 @@ void GameWnd::onChangeDict() {
 }
 
 void GameWnd::onlegalWord() {
-    logFacebookWithParams3("Brannow_complete_Right", {{"level", Global.role->getLevel()}, {"Word", storedAnswerIndex()}});
+    logFacebookWithParams3("Brannow_complete_Right",
+                           {{"level", Global.role->getLevel()}, {"Word", storedAnswerIndex()}});
 }
 
 void GameWnd::countNonWord() {
     ++illegalCountBeforeAd;
-    for (const auto& [id, item] : items_) ++statistics_.WrongTimeBetween2[id];
+    for (const ItemButton* item : items_) ++(statistics_.*item->wrongTime);
 }
 
 void GameWnd::onillegalWord() {
-    logFacebookWithParams3("Brannow_complete_Wrong", {{"level", Global.role->getLevel()}, {"Word", storedAnswerIndex()}});
+    logFacebookWithParams3("Brannow_complete_Wrong",
+                           {{"level", Global.role->getLevel()}, {"Word", storedAnswerIndex()}});
     checkInspiringAd2Item();
 }
 
@@ -42,7 +45,8 @@ void GameWnd::onShowReviveWnd() {
 void GameWnd::onLevelRevive(int cost) {
     if (cost == 0) return;
     const bool numbered = Global.dataMgr->getLevelReviveInfo(continueBuyTimes + 1).numbered;
-    const EventValue time = numbered ? EventValue(++continueBuyTimes) : std::to_string(continueBuyTimes) + "+";
+    const EventValue time =
+        numbered ? EventValue(++continueBuyTimes) : std::to_string(continueBuyTimes) + "+";
     logFacebookWithParams3("Brannow_GameBuy_Buy", {{"Level", levelNum},
                                                    {"time", time},
                                                    {"Word", storedAnswerIndex()},
@@ -50,20 +54,20 @@ void GameWnd::onLevelRevive(int cost) {
     onLogUseItem(cost);
 }
 
-void GameWnd::logUseItem(bool fromStock, int id) {
-    const int price = Global.dataMgr->getItemCoin(id);
+void GameWnd::logUseItem(bool fromStock, const ItemButton& item) {
+    const int price = Global.dataMgr->getItemCoin(item.id);
     statistics_.consumeCoinOnSingleLevel += price;
-    const int nonWords = std::exchange(statistics_.WrongTimeBetween2[id], 0);
+    const int nonWords = std::exchange(statistics_.*item.wrongTime, 0);
     const ChallengeLogData challenge = GetChallengeLogData();
-    logFacebookWithParams3("Brannow_" + itemName(id), {{"Level", Global.role->getLevel()},
-                                                       {"type", fromStock ? "free" : "cost"},
-                                                       {"WrongTime", nonWords},
-                                                       {"Change", challenge.change},
-                                                       {"ChangeLv", challenge.stage},
-                                                       {"Green", std::ssize(statistics_.greenMap)},
-                                                       {"Orange", std::ssize(statistics_.orangeMap)},
-                                                       {"isFree", UserStrategy::getUserFreeType()},
-                                                       {"Word", storedAnswerIndex()}});
+    logFacebookWithParams3("Brannow_" + item.name, {{"Level", Global.role->getLevel()},
+                                                    {"type", fromStock ? "free" : "cost"},
+                                                    {"WrongTime", nonWords},
+                                                    {"Change", challenge.change},
+                                                    {"ChangeLv", challenge.stage},
+                                                    {"Green", std::ssize(statistics_.greenMap)},
+                                                    {"Orange", std::ssize(statistics_.orangeMap)},
+                                                    {"isFree", UserStrategy::getUserFreeType()},
+                                                    {"Word", storedAnswerIndex()}});
     onLogUseItem(price);
 }
 
@@ -72,12 +76,17 @@ void GameWnd::logComplete() const {
     const int isFree = UserStrategy::getUserFreeType();
     const std::int64_t spent = statistics_.consumeCoinOnSingleLevel;
     std::int64_t wealth = Global.role->getCoin();
-    for (const auto& [id, item] : items_) wealth += Global.role->getItem(id) * Global.dataMgr->getItemCoin(id);
+    for (const ItemButton* item : items_) {
+        wealth += Global.role->getItem(item->id) * Global.dataMgr->getItemCoin(item->id);
+    }
 
     logFacebookWithParams3("Brannow_Level", {{"level", level}});
-    logFacebookWithParams3("Brannow_Player_Money", {{"level", level}, {"money", wealth}, {"isFree", isFree}}, wealth);
-    logFacebookWithParams3("Brannow_Player_CostMoney", {{"level", level}, {"CostMoney", spent}, {"isFree", isFree}}, spent);
-    logFacebookWithParams3("Brannow_PlayTime", {{"level", level}, {"Time", TimeTool::now() - startLevelTick}});
+    logFacebookWithParams3("Brannow_Player_Money", {{"level", level}, {"money", wealth}, {"isFree", isFree}},
+                           wealth);
+    logFacebookWithParams3("Brannow_Player_CostMoney",
+                           {{"level", level}, {"CostMoney", spent}, {"isFree", isFree}}, spent);
+    logFacebookWithParams3("Brannow_PlayTime",
+                           {{"level", level}, {"Time", TimeTool::now() - startLevelTick}});
 }
 
 }  // namespace app

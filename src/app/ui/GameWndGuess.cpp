@@ -207,11 +207,11 @@ void GameWnd::updateCache(bool isAnim) {
     const bool canBrush = updateKeys(isAnim) < cardInvaildNum;
     const bool canReveal = updateHints(isAnim) < wordSize;
     saveCacheData();
-    for (const auto& [id, item] : items_) {
-        const bool useful = id == ITEM_TYPE::BRUSH ? canBrush : canReveal;
-        item.button->setVisible(!isLockItem.contains(id));
-        item.button->setEnabled(useful);
-        item.button->setBright(useful);
+    for (const ItemButton* item : items_) {
+        const bool useful = item == &bt_brush ? canBrush : canReveal;
+        item->widget->setVisible(!isLockItem.contains(item->id));
+        item->widget->setEnabled(useful);
+        item->widget->setBright(useful);
     }
 }
 

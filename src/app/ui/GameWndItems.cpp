@@ -24,20 +24,6 @@ constexpr Vec2 kPromptOffset{0, -250};
 
 }  // namespace
 
-std::string GameWnd::itemName(int id) {
-    if (id == ITEM_TYPE::HINT) return "Hint";
-    return id == ITEM_TYPE::FILL ? "Fill" : "Brush";
-}
-
-std::string_view GameWnd::itemClickSound(int id) {
-    return id == ITEM_TYPE::BRUSH ? Sound::None : Sound::Click;
-}
-
-bool GameWnd::useItem(int id) {
-    if (id == ITEM_TYPE::HINT) return hintWord();
-    return id == ITEM_TYPE::FILL ? fillWord() : brushCards();
-}
-
 bool GameWnd::hintWord() {
     const std::vector<int> hidden = getHintPosArray();
     if (hidden.empty()) return false;
@@ -46,9 +32,9 @@ bool GameWnd::hintWord() {
         showShop();
         return false;
     }
-    setHintParticle(*items_.at(ITEM_TYPE::HINT).button, hidden.front(), Sound::Hint);
+    setHintParticle(*bt_hint.widget, hidden.front(), Sound::Hint);
     updateUI();
-    logUseItem(payment.fromStock, ITEM_TYPE::HINT);
+    logUseItem(payment.fromStock, bt_hint);
     return true;
 }
 
@@ -61,7 +47,7 @@ bool GameWnd::fillWord() {
     }
     dropWord(1);
     setFillMask();
-    logUseItem(payment.fromStock, ITEM_TYPE::FILL);
+    logUseItem(payment.fromStock, bt_fill);
     return true;
 }
 
@@ -98,7 +84,7 @@ void GameWnd::addFillBox(Spotlight& spotlight, int slot) {
 
 void GameWnd::fillSlot(int slot) {
     if (Global.role->consumeItem(ITEM_TYPE::FILL).paid) {
-        setHintParticle(*items_.at(ITEM_TYPE::FILL).button, slot, Sound::Fill);
+        setHintParticle(*bt_fill.widget, slot, Sound::Fill);
         updateUI();
     }
     setSelectAnim();
@@ -141,7 +127,7 @@ bool GameWnd::brushCards() {
     setBrushAnim(std::move(candidates));
     updateUI();
     PlaySound(Sound::Brush);
-    logUseItem(payment.fromStock, ITEM_TYPE::BRUSH);
+    logUseItem(payment.fromStock, bt_brush);
     return true;
 }
 

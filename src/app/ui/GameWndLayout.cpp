@@ -6,10 +6,10 @@
 #include "app/Global.h"
 #include "app/base/Role.h"
 #include "app/define/SharedAssets.h"
+#include "app/define/WndParams.h"
 #include "app/manager/DataManager.h"
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
-#include "app/define/WndParams.h"
 #include "app/module/shop/ShopManager.h"
 #include "app/ui/GameWnd.h"
 #include "app/ui/GameWndParts.h"
@@ -59,7 +59,8 @@ std::unique_ptr<Label> createLabel(std::string text, float fontSize, Color color
 
 void showBriefly(Node& note, double fadeIn, double stay) {
     note.setOpacity(0);
-    note.runAction(act::sequence(act::fadeIn(fadeIn), act::delay(stay), act::fadeOut(kNoteFade), act::removeSelf()));
+    note.runAction(
+        act::sequence(act::fadeIn(fadeIn), act::delay(stay), act::fadeOut(kNoteFade), act::removeSelf()));
 }
 
 }  // namespace
@@ -83,32 +84,37 @@ void GameWnd::initUI() {
 
     bt_ad = &need<Widget>(*ui, "Button_Ad");
     setClick(*bt_ad, [this] { showAd(); });
-    setClick(need<Widget>(*ui, "Button_Shuffle"), [this] { shuffleCards(); }, Sound::Shuffle);
+    setClick(
+        need<Widget>(*ui, "Button_Shuffle"), [this] { shuffleCards(); }, Sound::Shuffle);
     need(*ui, "Button_Record").setVisible(false);
 
-    for (const int id : {ITEM_TYPE::HINT, ITEM_TYPE::BRUSH, ITEM_TYPE::FILL}) initItemButton(id);
+    for (ItemButton* item : items_) initItemButton(*item);
 
     image_coin_ = &need(*ui, "Image_Coin");
     text_coin = &need<Label>(*ui, "Text_Coin");
     text_level = &need<Label>(*ui, "Text_Level");
     bt_coin = &need<Widget>(*ui, "Button_Coin");
-    setClick(*bt_coin, [] { Global.shopMgr->onClickShop(); }, Sound::ClickShop);
+    setClick(
+        *bt_coin, [] { Global.shopMgr->onClickShop(); }, Sound::ClickShop);
     setClick(need<Widget>(*ui, "Button_Pause"), [this] { clickPause(); });
 
     selector_ = &ui->addChild(SimpleCreateSpineFix(kTileAnimation), kSelectorZ);
     selector_->setName("Selector");
 }
 
-void GameWnd::initItemButton(int id) {
-    auto& button = need<Widget>(*ui, "Button_" + itemName(id));
-    setClick(button, [this, id] { useItem(id); }, itemClickSound(id));
+void GameWnd::initItemButton(ItemButton& item) {
+    auto& button = need<Widget>(*ui, "Button_" + item.name);
+    setClick(
+        button, [this, &item] { (this->*item.use)(); }, item.clickSound);
     button.add<Image>().setName(kBadge);
     button.addChild(createLabel("", kBadgeFontSize, engine::kWhite), 1).setName(kBadgeText);
-    items_[id] = {&button, &addButtonAnim(button, kItemAnimOffset)};
+    item.widget = &button;
+    item.anim = &addButtonAnim(button, kItemAnimOffset);
 }
 
 Skeleton& GameWnd::addButtonAnim(const Node& button, Vec2 offset) {
-    return addAt(*button.parent(), SimpleCreateSpineFix(Anim::Item), {button.position() + offset, button.scale(), 1});
+    return addAt(*button.parent(), SimpleCreateSpineFix(Anim::Item),
+                 {button.position() + offset, button.scale(), 1});
 }
 
 void GameWnd::clickPause() {
@@ -152,8 +158,8 @@ void GameWnd::setLockDelay(double seconds) {
 void GameWnd::setItemWaitAnim() {
     const auto beckon = [this] {
         if (Global.uiMgr->haveMsg()) return;
-        for (const auto& [id, item] : items_) {
-            if (item.button->isVisible() && item.button->isEnabled()) item.anim->play("Props");
+        for (const ItemButton* item : items_) {
+            if (item->widget->isVisible() && item->widget->isEnabled()) item->anim->play("Props");
         }
     };
     stopActions(game_wnd::kIdleTag);
@@ -164,14 +170,15 @@ void GameWnd::updateUI() {
     text_coin->setText(string_util::numToStr(Global.role->getCoin()));
     text_coin->setScale(GetCoinTextScale());
     text_guess->setText(fmt::format("GUESSES:{}", guessNum));
-    for (const auto& [id, item] : items_) updateItemBadge(id);
+    for (const ItemButton* item : items_) updateItemBadge(*item);
 }
 
-void GameWnd::updateItemBadge(int id) {
-    Widget& button = *items_.at(id).button;
-    const std::int64_t stock = Global.role->getItem(id);
+void GameWnd::updateItemBadge(const ItemButton& item) {
+    Widget& button = *item.widget;
+    const std::int64_t stock = Global.role->getItem(item.id);
     auto& text = need<Label>(button, kBadgeText);
-    text.setText(stock > 0 ? std::to_string(stock) : string_util::numToStr(Global.dataMgr->getItemCoin(id)));
+    text.setText(stock > 0 ? std::to_string(stock)
+                           : string_util::numToStr(Global.dataMgr->getItemCoin(item.id)));
 
     const BadgeMode& mode = stock > 0 ? kStockBadge : kPriceBadge;
     if (button.tag() == mode.tag) return;
@@ -185,24 +192,25 @@ void GameWnd::updateItemBadge(int id) {
     text.setPosition(onButton(mode.textAt));
 }
 
-void GameWnd::showItemBadge(int id, bool visible) {
-    for (Node* part : items_.at(id).button->children()) part->setVisible(visible);
+void GameWnd::showItemBadge(const ItemButton& item, bool visible) {
+    for (Node* part : item.widget->children()) part->setVisible(visible);
 }
 
 void GameWnd::showCoinCounter(bool visible) {
     bt_coin->setVisible(visible);
-    text_coin->setVisible(visible);
-    image_coin_->setVisible(visible);
+    // A copy of these two counts up in their place, and the real ones would show through it.
+    text_coin->setOpacity(visible ? 255 : 0);
+    image_coin_->setOpacity(visible ? 255 : 0);
 }
 
 void GameWnd::onShowPrize() {
     showCoinCounter(false);
-    for (const auto& [id, item] : items_) showItemBadge(id, false);
+    for (const ItemButton* item : items_) showItemBadge(*item, false);
 }
 
 void GameWnd::onHidePrize() {
     showCoinCounter(true);
-    for (const auto& [id, item] : items_) showItemBadge(id, true);
+    for (const ItemButton* item : items_) showItemBadge(*item, true);
 }
 
 void GameWnd::showToast(const std::string& text) {

@@ -52,6 +52,7 @@ std::unique_ptr<Label> createAmount(std::int64_t coins) {
 }  // namespace
 
 void GameWnd::showGetCoinWnd(std::int64_t coins) {
+    updateUI();
     const float scale = need(*ui, "Top").scale();
     Node& layer = addOverlay("GetCoin");
     layer.addChild(createMask(kCoinShade));
@@ -65,7 +66,6 @@ void GameWnd::showGetCoinWnd(std::int64_t coins) {
           {{screenCenter().x, std::max(kLowestAmount, origin.y - kAmountDrop * scale)}, scale});
 
     showCoinCounter(false);
-    updateUI();
     const std::int64_t balance = Global.role->getCoin();
     SimplePlusAnim(counter, balance - coins, balance, kCountSteps);
     pile.setOnEnd([this, &layer](const std::string&) {
@@ -95,9 +95,11 @@ void GameWnd::nextLevel() {
         Global.popwndMgr->open(WND_NAME::GAME_ALLCOMPLETE_WND, AllCompleteParams{.inGame = true});
         return;
     }
-    initData();
-    checkPopWnd();
-    logEnterLevel();
+    Global.uiMgr->setUpOrLeave([this] {
+        initData();
+        checkPopWnd();
+        logEnterLevel();
+    });
 }
 
 void GameWnd::checkPopWnd() {

@@ -17,7 +17,7 @@ inline constexpr int kIdleTag = 998;
 inline constexpr int kPopUpChainTag = 999;
 
 // No level, stage or revive gives anything near as many.
-inline constexpr int kMostGuesses = 99;
+inline constexpr int kMostGuesses = 999;
 // From a full input row to its judgement.
 inline constexpr double kJudgePause = 0.5;
 // A tip's number is its cell's slot, plus this for each row.

@@ -5,6 +5,7 @@
 #include "app/define/WndParams.h"
 #include "app/manager/DataManager.h"
 #include "app/manager/PopWindowManager.h"
+#include "app/manager/UIManager.h"
 #include "app/module/UserStrategy/UserStrategy.h"
 #include "app/ui/GameWnd.h"
 #include "app/ui/LevelKeys.h"
@@ -70,8 +71,9 @@ void GameWnd::showReviveAd(std::function<void(bool)> callback) {
         if (watched) add_int(profile_key::kDailyVideoRevives, 1);
         callback(watched);
     };
-    Global.popwndMgr->open(WND_NAME::INSPIRING_AD_BONUS_WND,
-                           AdBonusParams{.type = AdBonusParams::Type::InspiringAdRetrieve, .callback = onEnd});
+    Global.popwndMgr->open(
+        WND_NAME::INSPIRING_AD_BONUS_WND,
+        AdBonusParams{.type = AdBonusParams::Type::InspiringAdRetrieve, .callback = onEnd});
 }
 
 void GameWnd::levelRevive(int guesses, int cost) {
@@ -80,6 +82,10 @@ void GameWnd::levelRevive(int guesses, int cost) {
     turnOver(Outcome::Revive);
     onLevelRevive(cost);
     checkToShowLastWordEffect();
+}
+
+void GameWnd::resetLevel() {
+    Global.uiMgr->setUpOrLeave([this] { initData(); });
 }
 
 void GameWnd::levelFailed() {

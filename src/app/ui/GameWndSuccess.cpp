@@ -48,10 +48,11 @@ void fadePanelIn(Node& content, Node& mask) {
     Node& prompt = need(content, kContinueText);
     prompt.setOpacity(0);
     content.setOpacity(0);
-    content.runAction(act::sequence(act::fadeIn(kPanelFade), act::delay(kPanelHold), act::call([&mask, &prompt] {
-                                        mask.setTag(kMayClose);
-                                        prompt.runAction(act::fadeIn(kPanelFade));
-                                    })));
+    content.runAction(
+        act::sequence(act::fadeIn(kPanelFade), act::delay(kPanelHold), act::call([&mask, &prompt] {
+                          mask.setTag(kMayClose);
+                          prompt.runAction(act::fadeIn(kPanelFade));
+                      })));
 }
 
 // Turns "tap to continue" into the quiet way past the video, which opens only after a moment.
@@ -78,9 +79,13 @@ void GameWnd::levelSuccess() {
     logComplete();
     userdata_util::save_str(level_key::kCards, "");
     userdata_util::save_int(level_key::kAnswerIndex, 1);
-    const rules::ChapterProgress progress = rules::chapterProgress(*Global.dataMgr->getChapterInfo(levelChapter), levelNum);
+    rules::ChapterProgress progress =
+        rules::chapterProgress(*Global.dataMgr->getChapterInfo(levelChapter), levelNum);
+    // Opened when every level is won already, the screen plays the last one again, but not for its reward.
+    const bool wonBefore = !Global.role->canOpenGame();
+    if (wonBefore) progress.coin = 0;
     if (progress.coin > 0) Global.role->plusCoin(progress.coin);
-    Global.role->plusLevel();
+    if (!wonBefore) Global.role->plusLevel();
     showSuccessWnd(progress);
 
     if (Global.role->canOpenGame()) Notify::pushAnswer();
@@ -121,9 +126,9 @@ void GameWnd::moveAnswerTo(Node& map) {
         card->setPosition(map.toLocal(onScreen));
         card->setScale(card->scale() / uiScl);
         const Vec2 place{cell * (static_cast<float>(slot) - 0.5F), cell / 2};
-        card->runAction(act::sequence(
-            act::delay(kAnswerPause),
-            act::together(act::moveTo(kAnswerFlight, place), act::scaleTo(kAnswerFlight, cell / NORMAL_BOUND))));
+        card->runAction(act::sequence(act::delay(kAnswerPause),
+                                      act::together(act::moveTo(kAnswerFlight, place),
+                                                    act::scaleTo(kAnswerFlight, cell / NORMAL_BOUND))));
     }
 }
 
@@ -156,7 +161,9 @@ void GameWnd::showSuccessWnd(const rules::ChapterProgress& progress) {
             checkToShowChallengUnlockWnd();
         }
     };
-    if (!showDoubleReward(panel, coins, close)) SimpleClicked(panel.mask, [close] { close(1); }, 0, Sound::None);
+    if (!showDoubleReward(panel, coins, close))
+        SimpleClicked(
+            panel.mask, [close] { close(1); }, 0, Sound::None);
     UserStrategy::hideAdBar();
 }
 

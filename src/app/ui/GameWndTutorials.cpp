@@ -1,4 +1,6 @@
 // Each item appears at a level of its own, where a one-time lesson has the player use it.
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/define/SharedAssets.h"
@@ -28,23 +30,24 @@ std::map<int, int> GameWnd::getTutorialInfo() {
 
 std::set<int> GameWnd::getTutorialItemStatus() const {
     std::set<int> hidden;
-    for (const auto& [level, id] : getTutorialInfo()) {
+    for (const auto& [level, id] : tutorialInfo) {
         if (levelNum < level) hidden.insert(id);
     }
     return hidden;
 }
 
 void GameWnd::checkTutorial() {
-    for (const auto& [level, id] : getTutorialInfo()) {
-        if (levelNum == level && !userdata_util::get_bool(level_key::itemTutorial(id))) showItemTutorial(id);
-    }
+    const auto lesson = tutorialInfo.find(levelNum);
+    if (lesson == tutorialInfo.end() || userdata_util::get_bool(level_key::itemTutorial(lesson->second)))
+        return;
+    showItemTutorial(**std::ranges::find(items_, lesson->second, &ItemButton::id));
 }
 
-void GameWnd::showItemTutorial(int id) {
+void GameWnd::showItemTutorial(const ItemButton& item) {
     Node& layer = addOverlay("ItemTutorial");
     layer.addChild(createMask(kLessonShade), -1);
 
-    const Widget& button = *items_.at(id).button;
+    const Widget& button = *item.widget;
     const float scale = button.parent()->scale() * button.scale();
     Widget& copy = layer.addClone(button);
     copy.setPosition(button.worldPosition());
@@ -52,26 +55,26 @@ void GameWnd::showItemTutorial(int id) {
     // It is the only way on, also on a resumed board where the item has nothing left to do.
     copy.setEnabled(true);
     copy.setBright(true);
-    showItemBadge(id, false);
+    showItemBadge(item, false);
 
-    const std::string picture = fmt::format("tutorial_Tip_{}.png", itemName(id));
+    const std::string picture = fmt::format("tutorial_Tip_{}.png", item.name);
     const Vec2 corner{copy.position().x + kTipOverhang * scale, copy.boundingBox().top()};
     Sprite& tip =
         addAt(layer, std::make_unique<Sprite>(SimpleSpriteFrame(picture, Sheet::Tutorial)), {corner, scale});
     tip.setName("Tip");
     tip.setAnchor({1, 0});
 
-    const auto use = [this, id, &layer] {
+    const auto use = [this, &item, &layer] {
         layer.removeFromParent();
-        const bool applied = useItem(id);
-        showItemBadge(id, true);
-        if (id != ITEM_TYPE::FILL) {
-            finishTutorial(id);
+        const bool applied = (this->*item.use)();
+        showItemBadge(item, true);
+        if (item.id != ITEM_TYPE::FILL) {
+            finishTutorial(item.id);
         } else if (applied) {
             guideFillChooser();
         }
     };
-    setClick(copy, use, itemClickSound(id));
+    setClick(copy, use, item.clickSound);
 }
 
 void GameWnd::guideFillChooser() {

@@ -45,13 +45,15 @@ void TutorialWnd::initUI() {
     hand_ = &need(*tap_, "Node_Anim").addChild(SimpleCreateSpineFix(Anim::Hand));
     hand_->setName("Hand");
     skip_ = &need<Widget>(*tap_, "Button_Skip");
-    setClickZoom(*skip_, [this] { clickSkip(); }, kPressZoom);
+    setClickZoom(
+        *skip_, [this] { clickSkip(); }, kPressZoom);
 
     center_ = &need(layout, "Center");
     center_->setZOrder(kCenterZ);
     tip_ = &need<Sprite>(*center_, "Sprite_Tip");
     continue_ = &need<Widget>(*center_, "Button_Continue");
-    SimpleClicked(*continue_, [this] { std::exchange(onContinue_, [] {})(); }, kPressZoom);
+    SimpleClicked(
+        *continue_, [this] { std::exchange(onContinue_, [] {})(); }, kPressZoom);
     maskHolder_ = &addAt(layout, std::make_unique<Node>(), {-screenCenter(), 1, kMaskZ});
 
     need(*ui, "Button_Shuffle").setVisible(false);
@@ -116,9 +118,15 @@ void TutorialWnd::setStep() {
     if (step_ == steps_.size()) return;
     const Step step = steps_[step_++];
     switch (step.kind) {
-        case Step::Kind::GuessCounter: setGuess(); break;
-        case Step::Kind::Tap: setTap(step.letter); break;
-        case Step::Kind::Tip: afterOnBoard(kTipPause, [this, step] { setCenter(step.picture, step.slot); }); break;
+        case Step::Kind::GuessCounter:
+            setGuess();
+            break;
+        case Step::Kind::Tap:
+            setTap(step.letter);
+            break;
+        case Step::Kind::Tip:
+            afterOnBoard(kTipPause, [this, step] { setCenter(step.picture, step.slot); });
+            break;
     }
 }
 
@@ -152,7 +160,8 @@ void TutorialWnd::setGuess() {
     lesson.setName("TutorialGuess");
     const Vec2 counter = text_guess->worldPosition();
     addLoop(lesson, Anim::Glow, "glow_bg", {counter + kCounterGlowOffset, text_guess->parent()->scale()});
-    auto picture = std::make_unique<Sprite>(SimpleSpriteFrame("tutorial_Tips_Green_You_havel.png", Sheet::Tutorial));
+    auto picture =
+        std::make_unique<Sprite>(SimpleSpriteFrame("tutorial_Tips_Green_You_havel.png", Sheet::Tutorial));
     picture->setAnchor({0.5F, 1});
     addAt(lesson, std::move(picture), {counter + kCounterTipOffset, std::min(1.0F, widthScale())});
 
@@ -196,7 +205,7 @@ void TutorialWnd::clickSkip() {
 void TutorialWnd::nextLevel() {
     afterInterstitial([this] {
         if (levelNum < kLastLesson) {
-            initData();
+            resetLevel();
             return;
         }
         Global.uiMgr->closeAllWnd();

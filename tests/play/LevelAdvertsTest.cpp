@@ -161,6 +161,32 @@ TEST_F(LevelAdverts, OnlyAWatchedVideoDoublesTheReward) {
     }
 }
 
+TEST_F(LevelAdverts, AMissingVideoIsReportedAndHoldsNothingUp) {
+    drive().phone().video = Video::None;
+    getStuck();
+    EXPECT_THAT(takeEvents(), Contains("RewardAD_Fail [type@Free_Hint] 0").Times(1));
+    drive().wait(1.1);
+    player().solve();
+    EXPECT_THAT(takeEvents(), Contains("RewardAD_Fail [type@Level_Reward] 0"));
+    EXPECT_FALSE(shows("SuccessPanel/Button_watch"));
+    player().closeSuccessPanel();
+    player().clearTheWay();
+    EXPECT_EQ(coins(), 110);
+}
+
+TEST_F(LevelAdverts, RevivesPastThePriceListAreReportedTogether) {
+    seedApple(1);
+    enterLevel();
+    for (const std::string time : {"1", "2", "3", "3+", "3+"}) {
+        player().runOutOfGuesses();
+        takeEvents();
+        drive().tap("GameReviveWnd/Button_Continue");
+        awaitClosed("GameReviveWnd");
+        EXPECT_THAT(takeEvents(),
+                    ElementsAre("GameBuy_Buy [Level@30, time@" + time + ", Word@1, isFree@1] 0"));
+    }
+}
+
 TEST_F(LevelAdverts, ALevelTellsItsWholeStory) {
     seedApple(1);
     store("item_30201", 2);

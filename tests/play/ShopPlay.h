@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
-#include "support/game/GameTest.h"
+#include "support/game/LevelTest.h"
 #include "support/game/NativeCalls.h"
 
-class ShopPlay : public GameTest {
+class ShopPlay : public LevelTest {
 protected:
     using Store = phone::Switches::Store;
     using Video = phone::Switches::Video;
@@ -32,12 +32,6 @@ protected:
         awaitClosed(window);
     }
 
-    void enterLevel() {
-        drive().tap("MainWnd/Button_Level");
-        awaitWindow("GameWnd");
-        drive().wait(2);
-    }
-
     // The prize window counts up this many coins and goes.
     void expectPrize(const std::string& amount) {
         awaitWindow("PrizeWnd");
@@ -50,8 +44,6 @@ protected:
         drive().wait(1);
         return shows("Blur");
     }
-
-    std::vector<std::string> takeEvents() { return eventsOf(drive().takeCalls()); }
 
     struct Pack {
         int id = 0;

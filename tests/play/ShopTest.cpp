@@ -109,18 +109,17 @@ TEST_F(Shop, OnlyThePlayersOwnVisitsAreCountedAndReported) {
     drive().tap("MainWnd/Button_Shop");
     awaitWindow("ShopWnd");
     close("ShopWnd");
-    EXPECT_THAT(takeEvents(), ElementsAre("Brannow_Hit [type@IAP]"));
+    EXPECT_THAT(takeEvents(), ElementsAre("Hit [type@IAP] 0"));
 
     app::Global.role->isChallenge = true;
     app::Global.shopMgr->onClickShop();
-    EXPECT_THAT(takeEvents(),
-                ElementsAre("Brannow_Hit [type@IAP]", "Brannow_DailyChallenge_Hit [type@Shop, Level@1]"));
+    EXPECT_THAT(takeEvents(), ElementsAre("Hit [type@IAP] 0", "DailyChallenge_Hit [type@Shop, Level@1] 0"));
     EXPECT_EQ(storedInt("openShopTimes"), 2);
 }
 
 TEST_F(Shop, TheBannerMakesWayAndComesBack) {
     startOn(Target::Android);
-    enterLevel();
+    tapPlay();
     const auto bannerShows = [] {
         return engine::Director::get().overlay().find("StandInBanner") != nullptr;
     };
@@ -143,7 +142,7 @@ TEST_F(Shop, APayingPlayerIsNotPromisedTheEndOfAdvertsAgain) {
 
 TEST_F(Shop, BuyingInALevelLeadsStraightBackToItWithTheNewBalance) {
     startOn(Target::Android);
-    enterLevel();
+    tapPlay();
     drive().tap("GameWnd/Button_Coin");
     awaitWindow("ShopWnd");
     drive().tap(item(1, "Button_buy"));

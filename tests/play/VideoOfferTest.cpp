@@ -69,10 +69,10 @@ TEST_F(VideoOfferWnd, EachVariantNamesItsRewardAndReportsItself) {
         EXPECT_EQ(textOf(window + "/Text_2"), each.prize);
         EXPECT_EQ(frameOf(window + "/Image_6"), each.picture);
         press("Button_ok");
-        const std::string params = fmt::format(" [type@{}, Level@{}]", each.logged, kLevel);
+        const std::string params = fmt::format(" [type@{}, Level@{}] 0", each.logged, kLevel);
         EXPECT_THAT(takeEvents(),
-                    ElementsAre("Brannow_ADPopups" + params, "Brannow_RewardBtn_Click" + params,
-                                testing::AllOf(HasSubstr("Brannow_WatchRewardAd"), HasSubstr(each.logged))));
+                    ElementsAre("ADPopups" + params, "RewardBtn_Click" + params,
+                                testing::AllOf(HasSubstr("WatchRewardAd"), HasSubstr(each.logged))));
     }
     EXPECT_EQ(storedInt("Daily_watch_inspiringAD_times"), 1) << "only the coins count against the allowance";
 }
@@ -114,7 +114,7 @@ TEST_F(VideoOfferWnd, WorksWithNobodyToAnswer) {
 
 TEST_F(VideoOfferWnd, LeavingTheShopInALevelPaysForAWatchedVideoOnly) {
     startOn(Target::Android);
-    enterLevel();
+    tapPlay();
     visitShop();
     press("Button_close");
     drive().phone().video = Video::Abandoned;
@@ -133,7 +133,7 @@ TEST_F(VideoOfferWnd, LeavingTheShopInALevelPaysForAWatchedVideoOnly) {
 }
 
 TEST_F(VideoOfferWnd, LeavingTheShopOffersNothingThatCannotBeHad) {
-    const auto missed = Contains("Brannow_RewardAD_Fail [type@Close_Shop]");
+    const auto missed = Contains("RewardAD_Fail [type@Close_Shop] 0");
     const auto eventsOfQuietVisit = [&](Video video) {
         drive().phone().video = video;
         visitShop();
@@ -144,13 +144,13 @@ TEST_F(VideoOfferWnd, LeavingTheShopOffersNothingThatCannotBeHad) {
     EXPECT_THAT(eventsOfQuietVisit(Video::None), IsEmpty());
     EXPECT_THAT(eventsOfQuietVisit(Video::Watched), IsEmpty());
 
-    enterLevel();
+    tapPlay();
     EXPECT_THAT(eventsOfQuietVisit(Video::None), missed);
 
     store("Daily_watch_inspiringAD_times", 100);
     store("Daily_first_watch_inspiringAD_tick", kStartTime);
     relaunch();
-    enterLevel();
+    tapPlay();
     EXPECT_THAT(eventsOfQuietVisit(Video::Watched), Not(missed));
     EXPECT_THAT(eventsOfQuietVisit(Video::None), Not(missed));
 }

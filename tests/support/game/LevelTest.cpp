@@ -1,7 +1,6 @@
 #include "support/game/LevelTest.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "app/rules/BoardCache.h"
 #include "app/ui/WordCard.h"
@@ -14,6 +13,10 @@ void LevelTest::seedBoard(std::string_view keys, int guesses) {
 
 void LevelTest::enterLevel() {
     boot();
+    tapPlay();
+}
+
+void LevelTest::tapPlay() {
     drive().tap("MainWnd/Button_Level");
     ASSERT_TRUE(drive().waitUntil([&] { return shows("Panel_Cards"); }, 5));
     drive().frame();
@@ -67,11 +70,5 @@ bool LevelTest::takesTyping() {
 }
 
 std::vector<std::string> LevelTest::takeEvents() {
-    const std::regex pattern(R"(PlatformTool\.logEvent\('Brannow_(\w+)', (\[.*\]), (\d+)\))");
-    std::vector<std::string> events;
-    for (const std::string& call : spell(drive().takeCalls())) {
-        std::smatch parts;
-        if (std::regex_match(call, parts, pattern)) events.push_back(parts.format("$1 $2 $3"));
-    }
-    return events;
+    return eventsOf(drive().takeCalls());
 }

@@ -15,6 +15,7 @@ protected:
     void seedBoard(std::string_view keys, int guesses);
     // Starts the game and taps the lobby's Play button.
     void enterLevel();
+    void tapPlay();
     // A player at level 30, whose answer is APPLE with its first and third letters revealed, and whose keys
     // are A E L P and the decoys M R S T.
     void seedApple(int guesses = 8, std::int64_t coins = 1000);
@@ -29,6 +30,6 @@ protected:
     bool takesTyping();
     bool glows() { return shows("GameWnd/Lastword"); }
 
-    // The analytics events since last asked, on Android: `Name [key@value, ...] sum`.
+    // Since last asked; see `eventsOf`.
     std::vector<std::string> takeEvents();
 };

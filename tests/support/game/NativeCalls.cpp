@@ -1,5 +1,6 @@
 #include "support/game/NativeCalls.h"
 
+#include <regex>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -37,12 +38,11 @@ std::vector<std::string> methodsOf(const std::vector<phone::Call>& calls) {
 }
 
 std::vector<std::string> eventsOf(const std::vector<phone::Call>& calls) {
+    const std::regex pattern(R"(PlatformTool\.logEvent\('Brannow_(\w+)', (\[.*\]), (\d+)\))");
     std::vector<std::string> events;
-    for (const phone::Call& call : calls) {
-        if (call.method != "logEvent" || call.args.size() != 3) continue;
-        events.push_back(
-            fmt::format("{} [{}]", std::get<std::string>(call.args[0].second),
-                        fmt::join(std::get<std::vector<std::string>>(call.args[1].second), ", ")));
+    for (const std::string& call : spell(calls)) {
+        std::smatch parts;
+        if (std::regex_match(call, parts, pattern)) events.push_back(parts.format("$1 $2 $3"));
     }
     return events;
 }

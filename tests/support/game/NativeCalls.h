@@ -10,7 +10,8 @@
 std::vector<std::string> spell(const std::vector<phone::Call>& calls);
 // Only the methods' names.
 std::vector<std::string> methodsOf(const std::vector<phone::Call>& calls);
-// Android's analytics events among them, each as "name [key@value, ...]".
+// Android's analytics events among them, each as `Name [key@value, ...] sum`, without the prefix that they
+// share.
 std::vector<std::string> eventsOf(const std::vector<phone::Call>& calls);
 // The function that the last call of this method handed to the phone, for a test that answers in its place.
 platform::NativeCallback callbackOf(const std::vector<phone::Call>& calls, const std::string& method);

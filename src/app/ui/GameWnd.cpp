@@ -135,6 +135,9 @@ int GameWnd::getWordOneCharNum(std::string_view word, char letter) {
 void GameWnd::beginSetUp() {
     stopActions(game_wnd::kBoardTag);
     removeOverlays();
+    // An overlay that is cut short cannot bring back what it has hidden.
+    showCoinCounter(true);
+    for (const ItemButton* item : items_) showItemBadge(*item, true);
     isLock = false;
     hintAni = false;
     isLockItem = getTutorialItemStatus();

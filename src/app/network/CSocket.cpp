@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/GameStart.h"
 #include "app/Global.h"
 #include "app/manager/SchedulerManager.h"
 #include "app/utils/time_util.h"
@@ -15,6 +16,8 @@ constexpr std::int64_t kPollIntervalMs = 100;
 // A flood neither holds up a frame nor fills the memory: the rest waits with the server.
 constexpr std::size_t kMostBytesAPoll = std::size_t{256} << 10;
 constexpr std::size_t kMostBytesWaiting = std::size_t{16} << 20;
+// What one poll has read may inflate a thousandfold.
+constexpr std::size_t kMostBytesDealt = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -90,8 +93,8 @@ void CSocket::checkConnection() {
 void CSocket::receive() {
     const platform::Lifetime::Watch current = updateScheduler.watch();
     _recvUpdate();
-    dispatch();
-    if (!current.alive() || !tcp->isClosed()) return;
+    const bool hasMore = dispatch();
+    if (!current.alive() || hasMore || !tcp->isClosed()) return;
     state_ = State::CLOSED;
     tcp.reset();
     dispatchEvent(EVENT_SOCKET_CLOSED);
@@ -105,14 +108,18 @@ bool CSocket::_recvUpdate() {
     return !bytes.empty();
 }
 
-void CSocket::dispatch() {
+bool CSocket::dispatch() {
     const platform::Lifetime::Watch current = updateScheduler.watch();
     const Deal deal = deal_;
-    while (current.alive() && p_enable) {
+    std::size_t dealt = 0;
+    while (current.alive() && p_enable && !GameStart::isRestartDue()) {
+        if (dealt >= kMostBytesDealt) return true;
         const std::optional<std::string> message = socketBufObj.getPacket();
-        if (!message) return;
+        if (!message) break;
+        dealt += message->size();
         deal(*message);
     }
+    return false;
 }
 
 void CSocket::dispatchEvent(std::string_view event) {

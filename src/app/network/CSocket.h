@@ -1,6 +1,6 @@
-// The connection to the game server, polled ten times a second. It counts as made only when the server's first
-// bytes arrive, and is tried anew every five seconds until then. Listeners and the receiver of the messages
-// may restart, close or destroy it.
+// The connection to the game server, polled ten times a second. It counts as made only when the server's
+// first bytes arrive, and is tried anew every five seconds until then. Listeners and the receiver of the
+// messages may restart, close or destroy it.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +40,8 @@ public:
 
     // False when the message was dropped: there is no connection, or it is too long for a frame.
     bool send(std::string_view message);
-    // Hands on the messages that have arrived.
-    void dispatch();
+    // Hands on the messages that have arrived. True when a flood has left some for the next call.
+    bool dispatch();
 
     // While false, messages wait in the buffer.
     bool p_enable = true;

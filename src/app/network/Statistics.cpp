@@ -79,21 +79,17 @@ void Statistics::init() {
     _timeZone = time_util::getTimeZone();
     _platform = platformId(source_.device().model);
     _fbid = userdata_util::get_str("fbid");
+    _isfacebook = _fbid.empty() ? 0 : 1;
 }
 
 Statistics::Record Statistics::baseInfo() const {
     const StatisticsSource::Device device = source_.device();
     const StatisticsSource::Player player = source_.player();
-    return {{"OpenID", device.id},
-            {"dtEventTime", time_util::getGmtString(time_util::getUnixTime())},
-            {"iZoneAreaID", _timeZone},
-            {"vGameAppid", _appId},
-            {"PlatID", _platform},
-            {"UID", userid},
-            {"FACEBOOK", _fbid.empty() ? 0 : 1},
-            {"FACEBOOKID", _fbid.empty() ? Record(0) : Record(_fbid)},
-            {"Campaign", player.campaign},
-            {"token", device.notificationToken},
+    return {{"OpenID", device.id},         {"dtEventTime", time_util::getGmtString(time_util::getUnixTime())},
+            {"iZoneAreaID", _timeZone},    {"vGameAppid", _appId},
+            {"PlatID", _platform},         {"UID", userid},
+            {"FACEBOOK", _isfacebook},     {"FACEBOOKID", _isfacebook == 1 ? Record(_fbid) : Record(0)},
+            {"Campaign", player.campaign}, {"token", device.notificationToken},
             {"type", player.status}};
 }
 

@@ -77,7 +77,7 @@ private:
     std::string _appId;
     double _timeZone = 0;
     int _platform = -1;
-    // Empty without a Facebook link.
+    int _isfacebook = 0;
     std::string _fbid;
     std::optional<int> _beforeChargeStatus;
     std::list<WebRequest> posts_;

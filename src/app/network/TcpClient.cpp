@@ -33,7 +33,8 @@ void TcpClient::startConnect(std::string ip, int port) {
 
 void TcpClient::close(bool active) {
     if (isClose()) return;
-    jobs_.renew();
+    heartBeatScheduler.renew();
+    lockMsgScheduler.renew();
     if (active) codec_.sendUserExit(*this);
     socketObj.reset();
     // The next connection is a first one again.
@@ -56,10 +57,11 @@ void TcpClient::onSocketConnect() {
     // The jobs come first, so that a login which closes the session also stops them.
     SchedulerManager& scheduler = *Global.schedulerMgr;
     scheduler.registerJob(
-        jobs_, [this](double, std::int64_t) { heartBeat(); }, HEART_BEAT_TIME_MS, /*isForever=*/true,
+        heartBeatScheduler, [this](double, std::int64_t) { heartBeat(); }, HEART_BEAT_TIME_MS,
+        /*isForever=*/true,
         /*notpause=*/true);
     scheduler.registerJob(
-        jobs_, [this](double, std::int64_t) { releaseOldLocks(); }, LOCK_MSG_TIME * 1000);
+        lockMsgScheduler, [this](double, std::int64_t) { releaseOldLocks(); }, LOCK_MSG_TIME * 1000);
     host_.hideLoading(Overlay::CONNECT_SERVER, "");
     host_.startAuthLogin();
 }

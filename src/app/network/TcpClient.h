@@ -69,8 +69,9 @@ private:
     std::map<std::string, Lock> listenSndMsg;
     std::map<std::string, std::vector<std::string>> listenRcvMsg;
     std::string authKey;
-    // Owns the heartbeat and the watch over the locks.
-    platform::Lifetime jobs_;
+    // Each owns its job.
+    platform::Lifetime heartBeatScheduler;
+    platform::Lifetime lockMsgScheduler;
     // Owns what is registered with the codec.
     platform::Lifetime lifetime_;
 };

@@ -33,7 +33,9 @@ constexpr int kWatchIntervalMs = 1000;
 constexpr int kWatchLimit = 30;
 
 bool isPlainName(std::string_view name) {
-    const auto isSpecial = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\'; };
+    const auto isSpecial = [](unsigned char letter) {
+        return letter < ' ' || letter == '/' || letter == '\\';
+    };
     return !name.empty() && !name.starts_with('.') && std::ranges::none_of(name, isSpecial);
 }
 
@@ -66,7 +68,8 @@ void DownloadPic::requestPatches(bool isArchive, const std::string& name, Downlo
             std::move(callback));
 }
 
-void DownloadPic::requestTheme(const std::string& version, const std::string& tag, DownloadCallback callback) {
+void DownloadPic::requestTheme(const std::string& version, const std::string& tag,
+                               DownloadCallback callback) {
     request({.name = tag,
              .m_url = fmt::format("{}{}-{}.thm", Global.config.CONFIG_THEME_VERSION_URL, tag, version),
              .downloadPath = kThemesFolder + tag,
@@ -117,8 +120,9 @@ void DownloadPic::cancel() {
 }
 
 void DownloadPic::onProgress(platform::HttpProgress progress) {
-    const double share =
-        progress.total == 0 ? 0 : static_cast<double>(progress.received) / static_cast<double>(progress.total);
+    const double share = progress.total == 0
+                             ? 0
+                             : static_cast<double>(progress.received) / static_cast<double>(progress.total);
     report(std::min(share * DownloadReport::kDone, kLastProgress));
 }
 
@@ -152,7 +156,8 @@ void DownloadPic::save(std::string bytes) {
 // The archive never reaches the disk, so the bytes that were verified are the bytes that are unpacked.
 void DownloadPic::unpack(std::string archive, std::string signature) {
     const SwappedFolder folder(writable(order_.downloadPath));
-    auto buildAside = [folder, order = order_, key = Global.config.patchPublicKey, archive = std::move(archive),
+    auto buildAside = [folder, order = order_, key = Global.config.patchPublicKey,
+                       archive = std::move(archive),
                        signature = std::move(signature)](const std::stop_token& stop) {
         const bool isPatch = order.filetype == FileType::Patch;
         if (isPatch && !platform::verifyEd25519(key, archive, signature)) {
@@ -194,7 +199,7 @@ void DownloadPic::report(std::optional<double> percent) const {
 void DownloadPic::StartTimer() {
     StopTimer();
     Global.schedulerMgr->registerJob(
-        watch_, [this](double, std::int64_t) { onUpdate(); }, kWatchIntervalMs);
+        m_httpHandler, [this](double, std::int64_t) { onUpdate(); }, kWatchIntervalMs);
 }
 
 void DownloadPic::onUpdate() {

@@ -46,7 +46,7 @@ public:
 
     // A watch that fails a download which takes too long as a whole, however steadily it arrives.
     void StartTimer();
-    void StopTimer() { watch_.renew(); }
+    void StopTimer() { m_httpHandler.renew(); }
     static void showReconnectDialog();
 
     // Relative to the writable path.
@@ -85,7 +85,8 @@ private:
     int m_wwwTime = 0;
     WebRequest m_curWWW;
     BackgroundJob job_;
-    platform::Lifetime watch_;
+    // Owns the job of the watch.
+    platform::Lifetime m_httpHandler;
 };
 
 }  // namespace app

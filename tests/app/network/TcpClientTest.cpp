@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/GameStart.h"
 #include "app/network/TcpClient.h"
 #include "app/network/TextProtocol.h"
 #include "support/Archives.h"
@@ -17,6 +18,12 @@ constexpr double kBeat = 5.001;
 
 std::string frame(const std::string& message) {
     return app::encodeFrame(message).value();
+}
+
+std::string packedFrame(const std::string& message) {
+    std::string packed = frame(deflated(message));
+    packed[app::PACKET_HEAD_LENGTH] = 1;
+    return packed;
 }
 
 class TcpSession : public OnlineTest, app::TcpCodec, app::TcpHost {
@@ -98,8 +105,7 @@ private:
 TEST_F(TcpSession, SurvivesSplitAndCompressedFramesALossAndAReconnection) {
     ASSERT_TRUE(pollUntil([&] { return peer.accept(); }));
     client->send("too early", "early");
-    std::string packed = frame(deflated("news n=2"));
-    packed[app::PACKET_HEAD_LENGTH] = 1;
+    const std::string packed = packedFrame("news n=2");
     peer.say(frame("news n=1") + packed.substr(0, 5));
     ASSERT_TRUE(await("news 1"));
     peer.say(packed.substr(5));
@@ -126,6 +132,29 @@ TEST_F(TcpSession, SurvivesSplitAndCompressedFramesALossAndAReconnection) {
     client->close();
     EXPECT_TRUE(awaitSent("goodbye"));
     EXPECT_EQ(timesLogged("open-sesame"), 0);
+}
+
+TEST_F(TcpSession, AFloodIsSpreadOverSeveralFramesAndAHangUpLosesNoneOfIt) {
+    logIn();
+    std::string flood;
+    for (const std::string message : {"news n=1", "news n=2", "news n=3"}) {
+        flood += packedFrame(message + std::string(app::kLongestInflatedBody - message.size(), ' '));
+    }
+    peer.say(flood);
+    peer.hangUp();
+    ASSERT_TRUE(await("news 1"));
+    EXPECT_THAT(events, ElementsAre("news 1"));
+    ASSERT_TRUE(await("pause"));
+    EXPECT_THAT(events, ElementsAre("news 1", "news 2", "news 3", "show reconnect", "pause"));
+}
+
+TEST_F(TcpSession, NoMessageIsHandedOnAfterOneThatRestartsTheGame) {
+    logIn();
+    client->regist("restart", [](const app::ServerMsg&) { app::GameStart::restart(); });
+    peer.say(frame("restart") + frame("news n=1"));
+    ASSERT_TRUE(pollUntil([&] { return timesLogged("Quembry starts up") == 2; }));
+    leap(kBeat);
+    EXPECT_THAT(events, IsEmpty());
 }
 
 TEST_F(TcpSession, ASilentServerIsTriedAgainEveryFiveSeconds) {

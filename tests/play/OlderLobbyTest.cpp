@@ -103,6 +103,7 @@ TEST_F(ThemePicker, CoinsAreTakenOnceAndOnlyForAThemeThatThePlayerGets) {
     pick(3);
     drive().tap("ThemeWnd/Button_yes");
     EXPECT_EQ(chosen(), 3);
+    EXPECT_EQ(textOf("MainWnd/Text_Coin"), "50");
     pick(3);
     EXPECT_FALSE(shows("ThemeWnd"));
     EXPECT_EQ(coins(), 50);

@@ -88,6 +88,12 @@ bool UIManager::haveMsg() const {
     return msgLayer().hasChildren();
 }
 
+ScreenWnd* UIManager::mainScreen() const {
+    const Node* layer = getCurSceneLayer(MAINUI_LAYER);
+    if (layer == nullptr || !layer->hasChildren()) return nullptr;
+    return dynamic_cast<ScreenWnd*>(layer->children().front());
+}
+
 UIConfig UIManager::getUIConfig() {
     const double ratio = screenSize().width / screenSize().height;
     if (ratio < kTallBelow) return {1664, kTallPopupScale};

@@ -15,6 +15,7 @@
 namespace app {
 
 class GameWnd;
+class ScreenWnd;
 
 struct UIConfig {
     // The height that the level layouts for this screen were drawn for: 1664, 1364 or 1024.
@@ -51,6 +52,8 @@ public:
     // The layer of pop-ups, which both scenes have.
     Node& msgLayer() const;
     bool haveMsg() const;
+    // The lobby or the play screen that lies under the pop-ups; null while the game is loading.
+    ScreenWnd* mainScreen() const;
 
     static UIConfig getUIConfig();
     // The level layout for this screen, with its top bar and its side panels fitted to the screen's width.

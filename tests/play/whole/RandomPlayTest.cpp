@@ -1,11 +1,8 @@
 // Random play, on every platform and from every kind of save, with the game's promises checked as it goes.
-#include "app/Global.h"
-#include "app/base/GameScene.h"
-#include "app/base/Role.h"
-#include "app/define/Layers.h"
+#include "app/rules/Reward.h"
 #include "app/ui/ChallengeKeys.h"
 #include "app/ui/LevelKeys.h"
-#include "app/utils/string_util.h"
+#include "play/whole/Invariants.h"
 #include "play/whole/Pathfinder.h"
 #include "play/whole/RandomPlayer.h"
 #include "play/whole/WholeGameTest.h"
@@ -14,8 +11,6 @@ namespace {
 
 using app::ITEM_TYPE::BRUSH;
 using app::ITEM_TYPE::FILL;
-using app::ITEM_TYPE::HINT;
-using engine::Node;
 
 struct Profile {
     const char* name;
@@ -73,41 +68,21 @@ protected:
             kill(oneIn(4) ? kDay : 1);
             launch();
         }
-        checkInvariants();
+        check();
         if (oneIn(kMovesPerRecording)) drive().stats();
         if (oneIn(kMovesPerDrawing)) drive().game().director().draw();
         if (oneIn(kMovesPerWayOn) && !HasFailure()) checkWayOn();
     }
 
-    void checkInvariants() {
-        EXPECT_THAT(drive().takeFaults(), testing::IsEmpty());
-        // Read past the profile, which could hide a negative value.
-        EXPECT_GE(coins(), 0);
-        for (const int item : {HINT, FILL, BRUSH})
-            EXPECT_GE(storedInt(fmt::format("item_{}", item)), 0) << item;
-        for (const auto key : {app::level_key::kGuess, app::challenge_key::kGuess})
-            EXPECT_GE(storedInt(key), 0) << key;
+    void check() {
+        checkInvariants(drive());
         EXPECT_GE(storedInt("level"), level_) << "a level was lost";
         level_ = storedInt("level");
-        if (drive().scene().name() == app::GameScene::kName) checkLayers(drive().scene());
-    }
-
-    static void checkLayers(const Node& scene) {
-        EXPECT_EQ(scene.childByTag(app::MAINUI_LAYER)->children().size(), 1U)
-            << "there must be one main screen";
-        // While the scene or the blur has an action, the blur is about to change or is fading.
-        if (scene.childByTag(app::MSG_LAYER)->hasChildren() || scene.actionCount() > 0) return;
-        for (const Node* blur : scene.childByTag(app::MAINUI_LAYER_UP)->children()) {
-            EXPECT_GT(blur->actionCount(), 0U) << "the blur has outlived its pop-ups";
-        }
     }
 
     void checkWayOn() {
         Pathfinder(drive()).getOn();
-        checkInvariants();
-        const std::string screen = drive().scene().childByTag(app::MAINUI_LAYER)->children().front()->name();
-        EXPECT_EQ(textOf(screen + "/Text_Coin"), app::string_util::numToStr(coins()))
-            << "the coin counter is wrong";
+        check();
     }
 
 private:

@@ -59,7 +59,7 @@ int RandomPlayer::move() {
         int weight;
         void (RandomPlayer::*make)();
     };
-    static constexpr std::array<Move, 15> kMoves{{{400, &RandomPlayer::tapSomething},
+    static constexpr std::array<Move, 16> kMoves{{{400, &RandomPlayer::tapSomething},
                                                   {120, &RandomPlayer::tapTwice},
                                                   {60, &RandomPlayer::tapAnywhere},
                                                   {40, &RandomPlayer::drag},
@@ -73,6 +73,7 @@ int RandomPlayer::move() {
                                                   {1, &RandomPlayer::leaveForLong},
                                                   {2, &RandomPlayer::leaveUntilMidnight},
                                                   {12, &RandomPlayer::openHiddenWindow},
+                                                  {4, &RandomPlayer::lookOn},
                                                   {15, &RandomPlayer::changePhone}}};
     int total = 0;
     for (const Move& each : kMoves) total += each.weight;
@@ -213,6 +214,10 @@ void RandomPlayer::openHiddenWindow() {
     } else {
         driver_.open(name);
     }
+}
+
+void RandomPlayer::lookOn() {
+    driver_.wait(random_.between(2, 15));
 }
 
 // Mostly too short for an animation to end.

@@ -29,6 +29,7 @@ private:
     void leaveForLong();
     void leaveUntilMidnight();
     void openHiddenWindow();
+    void lookOn();
     void pause();
 
     void tap(engine::Vec2 at);

@@ -1,8 +1,10 @@
 #include "app/module/charge/ChargeHelper.h"
 
 #include "app/Global.h"
+#include "app/base/BaseWnd.h"
 #include "app/base/Role.h"
 #include "app/bridge/android/GoogleServiceHelper.h"
+#include "app/manager/UIManager.h"
 #include "app/module/charge/ChargeManager.h"
 #include "app/module/shop/ShopManager.h"
 #include "app/utils/logEventUtils.h"
@@ -151,6 +153,8 @@ bool ChargeHelper::recover(const std::string& sku, const std::string& orderId) {
         }
         credit(goods->goods_id, sku, orderId);
         pendingOrderData = goods->gold;
+        // A slow store answers when the balance is on show already.
+        if (ScreenWnd* screen = Global.uiMgr->mainScreen()) screen->updateUI();
         if (isInFlight(sku)) m_lock->recovered.insert(orderId);
     }
     if (isInFlight(sku)) {

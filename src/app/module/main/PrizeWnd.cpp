@@ -4,7 +4,6 @@
 
 #include "app/Global.h"
 #include "app/base/Role.h"
-#include "app/define/Layers.h"
 #include "app/define/SharedAssets.h"
 #include "app/manager/UIManager.h"
 #include "app/ui/Spotlight.h"
@@ -53,12 +52,6 @@ std::optional<ItemButton> buttonOf(int itemId) {
         default:
             return std::nullopt;
     }
-}
-
-ScreenWnd* screenBelow() {
-    const Node* layer = Global.uiMgr->getCurSceneLayer(MAINUI_LAYER);
-    if (layer == nullptr || !layer->hasChildren()) return nullptr;
-    return dynamic_cast<ScreenWnd*>(layer->children().front());
 }
 
 // Never below 0, though part of a reward that was granted earlier may have been spent since.
@@ -141,12 +134,12 @@ void PrizeWnd::onCloseWnd() {
 
 void PrizeWnd::onEnter() {
     BaseWnd::onEnter();
-    if (ScreenWnd* screen = screenBelow()) screen->onShowPrize();
+    if (ScreenWnd* screen = Global.uiMgr->mainScreen()) screen->onShowPrize();
 }
 
 void PrizeWnd::onExit() {
     BaseWnd::onExit();
-    if (ScreenWnd* screen = screenBelow()) {
+    if (ScreenWnd* screen = Global.uiMgr->mainScreen()) {
         screen->updateUI();
         screen->onHidePrize();
     }

@@ -119,6 +119,7 @@ void ThemeWnd::askToBuy(const Theme& theme) {
 
 void ThemeWnd::buy(const Theme& theme) {
     if (Global.role->consumeCoin(theme.price)) {
+        if (ScreenWnd* screen = Global.uiMgr->mainScreen()) screen->updateUI();
         choose(theme);
     } else {
         Global.popwndMgr->open(WND_NAME::SHOP_WND);

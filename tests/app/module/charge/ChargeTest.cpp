@@ -2,6 +2,7 @@
 #include <list>
 
 #include "app/Global.h"
+#include "app/manager/SchedulerManager.h"
 #include "app/module/UserStrategy/UserStrategy.h"
 #include "app/module/charge/ChargeManager.h"
 #include "app/module/shop/ShopManager.h"
@@ -175,6 +176,17 @@ TEST_P(PhoneCharge, APackPaidForBeforeAKillIsCreditedAndShownAtTheNextStart) {
     EXPECT_EQ(app::UserStrategy::level(), 2001);
     awaitClosed("PrizeWnd");
     expectSettled(kSaleCoins);
+}
+
+TEST_P(PhoneCharge, APackCreditedAfterTheLobbyHasOpenedShowsInItsBalance) {
+    killAfterCharge(kPack);
+    startStore();
+    Global.schedulerMgr->stop();
+    awaitWindow("MainWnd");
+    ASSERT_EQ(gained(), 0);
+    Global.schedulerMgr->start();
+    recover();
+    EXPECT_EQ(textOf("MainWnd/Text_Coin"), "1,400");
 }
 
 TEST_P(PhoneCharge, ARestartBetweenTheChargeAndItsReplyLosesNothing) {

@@ -1,10 +1,8 @@
 // The daily bonus, the theme picker and the older lobby, none of which a button leads to.
 #include "app/Global.h"
 #include "app/define/Layers.h"
-#include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/main/ThemeWnd.h"
-#include "app/module/main/older/mainWnd.h"
 #include "support/game/GameTest.h"
 #include "support/game/NativeCalls.h"
 
@@ -66,10 +64,7 @@ protected:
         boot();
     }
 
-    void openPicker() {
-        Global.uiMgr->msgLayer().add<app::ThemeWnd>();
-        drive().frame();
-    }
+    void openPicker() { drive().exhibit("ThemeWnd"); }
     void pick(int theme) {
         openPicker();
         drive().tap("ThemeWnd/Theme_" + std::to_string(theme));
@@ -117,18 +112,7 @@ TEST_F(ThemePicker, CoinsAreTakenOnceAndOnlyForAThemeThatThePlayerGets) {
 
 class OlderLobby : public GameTest {
 protected:
-    // Puts it in the live lobby's place.
-    void openOlder() {
-        Global.uiMgr->closeAllWnd();
-        const auto open = [this](const app::WndArgs&) {
-            return slot_.open<app::older::mainWnd>("MainWnd", app::MAINUI_LAYER);
-        };
-        Global.popwndMgr->registFunc("MainWnd", {open, [this](const app::WndArgs&) { slot_.close(); }});
-        drive().open("MainWnd");
-    }
-
-private:
-    app::WndSlot slot_;
+    void openOlder() { drive().exhibit("OlderMainWnd"); }
 };
 
 TEST_F(OlderLobby, ShowsRecoveredCoinsAndTheBonusAndThenLeadsToTheChooser) {

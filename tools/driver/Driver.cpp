@@ -8,9 +8,13 @@
 #include <thread>
 
 #include "app/Global.h"
+#include "app/define/Layers.h"
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/SceneManager.h"
 #include "app/manager/SchedulerManager.h"
+#include "app/manager/UIManager.h"
+#include "app/module/main/ThemeWnd.h"
+#include "app/module/main/older/mainWnd.h"
 #include "app/utils/string_util.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Canvas.h"
@@ -193,6 +197,25 @@ void Driver::open(const std::string& window) {
     frame();
     if (!app::Global.popwndMgr->isRegistered(window))
         throw DriverError("no window is registered as " + window);
+}
+
+void Driver::exhibit(const std::string& window) {
+    requireRunning();
+    if (window == "ThemeWnd") {
+        app::Global.uiMgr->msgLayer().add<app::ThemeWnd>();
+        frame();
+    } else if (window == "OlderMainWnd") {
+        const std::string name(app::WND_NAME::MAIN_WND);
+        const auto slot = std::make_shared<app::WndSlot>();
+        const auto openOlder = [slot](const app::WndArgs&) {
+            return slot->open<app::older::mainWnd>(app::WND_NAME::MAIN_WND, app::MAINUI_LAYER);
+        };
+        app::Global.uiMgr->closeAllWnd();
+        app::Global.popwndMgr->registFunc(app::WND_NAME::MAIN_WND, {openOlder, [slot](const app::WndArgs&) { slot->close(); }});
+        open(name);
+    } else {
+        throw DriverError(window + " is no window to exhibit");
+    }
 }
 
 std::vector<std::string> Driver::windows() const {

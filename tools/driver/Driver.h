@@ -61,6 +61,9 @@ public:
     void type(const std::string& text);
 
     void open(const std::string& window);
+    // The two windows that are registered under no name: "ThemeWnd", and "OlderMainWnd", which takes the
+    // lobby's place.
+    void exhibit(const std::string& window);
     std::vector<std::string> windows() const;
 
     // A path such as "GameWnd/Button_Hint": an open window or a node of the scene, then for each further name

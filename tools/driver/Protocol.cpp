@@ -155,6 +155,8 @@ bool perform(Driver& driver, const std::string& action, const json& command) {
         driver.away(secondsOf(command));
     } else if (action == "open") {
         driver.open(text("window"));
+    } else if (action == "exhibit") {
+        driver.exhibit(text("window"));
     } else if (action == "set") {
         driver.store().set(text("key"), valueToStore(command.at("value")));
         driver.store().commit();

@@ -1,9 +1,12 @@
 """The pieces of the board that both the game's own sheet and the lessons are drawn from."""
 
+import random
+
 from drawing import mix, use
 from kit import RADIUS, box, fade, glyph, hollow, placed, shadow, slab, stroke
 
 TRAY_RADIUS = RADIUS + 10
+PLANK_HEIGHT = 94
 
 
 def embossed(name, x, size, tone):
@@ -15,6 +18,7 @@ ITEMS = {
     "Fill": ("teal", use("fill", 48, 44, 58)),
     "Brush": ("teal", use("brush", 48, 44, 58)),
     "Shuffle": ("teal", embossed("shuffle", 48, 52, "teal")),
+    "Pause": ("teal", embossed("pause", 48, 46, "teal")),
     "Record": ("teal", use("book", 48, 44, 56)),
     "Ad": ("plum", embossed("video", 49, 64, "plum") + use("coin", 40.5, 45, 27)),
 }
@@ -29,8 +33,12 @@ def item_button(tone, picture, pressed=False):
 
 
 def hint_face():
-    """A hint is shown see-through, so its face is darker and its rim brighter than they are meant to look."""
-    return box(11, 11, 108, 108, RADIUS - 5, "#146b38", stroke("#a6ffae", 5))
+    """A hint is shown see-through, so its face is darker and its rim brighter than they are meant to look.
+
+    The rim is dashed: the letter is known, but has still to be typed.
+    """
+    dashes = f'{stroke("#8dffa0", 6)} stroke-dasharray="13 11.96" stroke-dashoffset="-8"'
+    return box(9, 9, 112, 112, RADIUS - 3, "#00601c") + box(11, 11, 108, 108, RADIUS - 5, "none", dashes)
 
 
 def selector():
@@ -59,8 +67,8 @@ def locked_cell():
 
 
 def board_tray(width, height):
-    tint = mix("night", "teal", 0.35)
-    return box(1.5, 1.5, width - 3, height - 3, TRAY_RADIUS, tint, f'fill-opacity="0.76" {stroke("cream", 3, 0.7)}')
+    glass = fade("glass", (0, mix("night", "teal", 0.34), 0.93), (1, mix("night", "teal", 0.48), 0.93))
+    return glass + box(2, 2, width - 4, height - 4, TRAY_RADIUS, "url(#glass)", stroke("cream", 4, 0.9))
 
 
 def input_tray(width, height):
@@ -68,11 +76,32 @@ def input_tray(width, height):
     return slab(4, 1, width - 8, height - 5, "cream", TRAY_RADIUS + 2, 4) + well
 
 
+def plank(x, y, width, height, chance):
+    """Its grain runs from side to side, so it bears being stretched."""
+    wood = mix("woodDeep", "wood", chance.uniform(0.26, 0.44))
+    dark, light = mix(wood, "night", 0.4), mix(wood, "goldLight", 0.4)
+
+    def fibre():
+        start, length, bend = chance.uniform(-0.2, 0.7) * width, chance.uniform(0.3, 0.7) * width, chance.uniform(-5, 5)
+        course = f"M{x + start:.1f} {y + chance.uniform(8, height - 8):.1f}q{length / 4:.1f} {bend:.1f} {length / 2:.1f} 0"
+        ink = stroke(chance.choice((dark, dark, light)), round(chance.uniform(1, 2.4), 1), round(chance.uniform(0.14, 0.3), 2))
+        return f'<path d="{course}t{length / 2:.1f} 0" fill="none" {ink}/>'
+
+    seams = box(x, y, width, 2, 0, light, 'opacity="0.35"') + box(x, y + height - 3, width, 3, 0, dark, 'opacity="0.8"')
+    return box(x, y, width, height, 0, wood) + "".join(fibre() for _ in range(round(height / 7))) + seams
+
+
 def keyboard_tray(width, height):
-    floor, wall = mix("woodDeep", "wood", 0.15), mix("woodDeep", "night", 0.4)
+    x, y, across, down, radius = 12, 10, width - 24, height - 27, TRAY_RADIUS - 7
+    count, chance = max(1, round(down / PLANK_HEIGHT)), random.Random(4)
+    planks = "".join(plank(x, y + row * down / count, across, down / count, chance) for row in range(count))
+    walls = box(x - 2, y, across + 4, down + 6, radius, "none", f'{stroke("#2a1410", 12, 0.6)} filter="url(#blur-3)"')
     return (
         shadow(4, 4, width - 8, height - 8, TRAY_RADIUS)
         + box(3, 1, width - 6, height - 5, TRAY_RADIUS + 2, "woodDeep")
-        + box(4, 2, width - 8, height - 11, TRAY_RADIUS + 1, "url(#lit-wood)")
-        + hollow(11, 9, width - 22, height - 24, TRAY_RADIUS - 6, floor, wall)
+        + fade("rim", (0, "#e9bb85"), (1, "#c98f58"))
+        + box(4, 2, width - 8, height - 12, TRAY_RADIUS + 1, "url(#rim)")
+        + f'<clipPath id="floor">{box(x, y, across, down, radius, "white")}</clipPath>'
+        + f'<g clip-path="url(#floor)">{planks}{walls}</g>'
+        + box(x, y, across, down, radius, "none", stroke("woodDeep", 2))
     )

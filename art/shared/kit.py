@@ -127,7 +127,7 @@ def tile(char, tone, x, y, size=CELL):
     return placed(x - size / 2, y - size / 2, body, size / CELL)
 
 
-def bubble(x, y, width, height, tail_x=None, tail=16):
+def bubble(x, y, width, height, tail_x=None, tail=16, paper="#fffdf8", rim="sandDeep", rim_width=2):
     """A speech bubble whose tail hangs below it at `tail_x`; a negative `tail` stands on top instead."""
     shape = f'<rect x="{x:g}" y="{y:g}" width="{width:g}" height="{height:g}" rx="{RADIUS}"/>'
     if tail_x is not None:
@@ -135,7 +135,7 @@ def bubble(x, y, width, height, tail_x=None, tail=16):
         shape += f'<path d="M{tail_x - 16:g} {base:g}l13 {tail:g}q3 {tail / 6:g} 6 0l13 {-tail:g}Z"/>'
     return (
         f'<g fill="var(--night)" opacity="0.35" transform="translate(0 4)" filter="url(#blur-1)">{shape}</g>'
-        f'<g fill="var(--sandDeep)" {stroke("sandDeep", 4)}>{shape}</g><g fill="#fffdf8">{shape}</g>'
+        f'<g fill="{paint(rim)}" {stroke(rim, 2 * rim_width)}>{shape}</g><g fill="{paint(paper)}">{shape}</g>'
     )
 
 

@@ -15,7 +15,9 @@ LESSONS = ("tutorial_item_30201", "tutorial_item_30301", "tutorial_item_30401", 
 BOOT_SECONDS = 4
 SETTLE_SECONDS = 1
 JUDGING_SECONDS = 1.2
+STEERING_SECONDS = 0.1
 PATIENCE_SECONDS = 60
+RIGHT_WORD = 1
 
 
 class SceneError(Exception):
@@ -37,6 +39,14 @@ def descendants(node):
     yield node
     for child in node["children"]:
         yield from descendants(child)
+
+
+def safe_x(row, width):
+    for tile in row:
+        if tile["tag"] == RIGHT_WORD:
+            return tile["at"][0]
+    places = (width * percent / 100 for percent in range(8, 93))
+    return max(places, key=lambda x: min(abs(tile["at"][0] - x) for tile in row))
 
 
 class Game:
@@ -161,14 +171,14 @@ class Game:
         self.type(self._answer())
 
     def steer(self, seconds):
-        """Keeps the worm under the right word of the nearest row."""
-        for _ in range(int(float(seconds) / 0.1)):
-            screen = list(descendants(self._do("tree", node="ChallengeWormWnd")["tree"]))
-            x, y = next(node["at"] for node in screen if node["name"] == "Sprite_Part1")
-            tiles = next(node["children"] for node in screen if node["name"] == "Node_Tiles")
-            ahead = [tile["at"] for tile in tiles if tile["tag"] == 1 and tile["at"][1] > y - 60]
-            goal = min(ahead, key=lambda at: at[1])[0] if ahead else x
-            self._do("drag", **{"from": [x, y], "to": [goal, y], "seconds": 0.1})
+        """Keeps the worm under the right word of the nearest row, or as far as can be from its rocks."""
+        for _ in range(int(float(seconds) / STEERING_SECONDS)):
+            screen = {node["name"]: node for node in descendants(self._do("tree", node="ChallengeWormWnd")["tree"])}
+            x, y = screen["Sprite_Part1"]["at"]
+            ahead = sorted((tile for tile in screen["Node_Tiles"]["children"] if tile["at"][1] > y - 60), key=lambda tile: tile["at"][1])
+            row = [tile for tile in ahead if tile["at"][1] - ahead[0]["at"][1] < 1]
+            goal = safe_x(row, screen["Panel_Bg"]["box"][2]) if row else x
+            self._do("drag", **{"from": [x, y], "to": [goal, y], "seconds": STEERING_SECONDS})
 
     def shot(self, label):
         self.pictures[label] = self._picture_path(label)

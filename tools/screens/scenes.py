@@ -30,7 +30,7 @@ def landscape_scenes():
     for name, (short, middle, long) in LANDSCAPES.items():
         yield Scene(f"{name}-3", "", f"player {short}; enter; shot empty")
         yield Scene(f"{name}-5", "", f"player {middle}; enter; miss 3; begin 2; wait 0.5; shot playing")
-        yield Scene(f"{name}-8", ANDROID, f"player {long}; enter; miss 4; press Button_Brush; begin 3; wait 0.5; shot banner")
+        yield Scene(f"{name}-8", ANDROID, f"player {long}; enter; miss 4; press Button_Brush; begin 2; wait 0.5; shot banner")
 
 
 SCENES = [
@@ -40,7 +40,8 @@ SCENES = [
     Scene("lobby-done", "", "player 1001 1234567; boot; shot solved; press Button_Level; shot all-complete"),
     Scene("tutorial", "", """
         enter; shot welcome; press Button_Continue; shot first-word; guess CAT; shot colours
-        press Button_Continue; shot answer; solve; wait 4; shot won; touch; wait 1.5; shot second"""),
+        press Button_Continue; shot answer; solve; wait 4; shot won; touch; wait 1.5; shot second
+        guess DUO; wait 0.5; shot orange; press Button_Continue; press Button_Skip; wait 2; shot skipped"""),
     Scene("lesson-hint", "", "player 3; set tutorial_item_30201 false; enter; shot tip; tap ItemTutorial/Button_Hint; wait 0.3; shot flight"),
     Scene("lesson-brush", ANDROID, "player 11; set tutorial_item_30401 false; enter; shot tip; tap ItemTutorial/Button_Brush; wait 0.3; shot stroke"),
     Scene("lesson-fill", "", "player 21; set tutorial_item_30301 false; enter; shot tip; press ItemTutorial/Button_Fill; shot hand"),
@@ -53,12 +54,11 @@ SCENES = [
         miss 1; wait 2; shot revive; press GameReviveWnd/Button_Close; shot video-offer
         press InspiringADBonusWnd/Button_close; shot failed"""),
     Scene("win", "", "player 53; enter; miss 2; solve; wait 1.25; shot opening; wait 0.4; shot bursting; wait 2; shot plain"),
-    Scene("win-reward", "", "player 55; enter; solve; wait 3.5; shot panel; touch; wait 0.6; shot coins"),
-    Scene("win-chapter", "", "player 1000; enter; solve; wait 3.5; shot panel; touch; wait 4; shot all-complete"),
-    Scene("win-video", ANDROID, """
-        player 35; enter; solve; wait 3.5; shot offer; tap Button_watch; wait 0.8; shot advert"""),
+    Scene("win-reward", ANDROID, 'player 55; phone video "none"; enter; solve; wait 3.5; shot panel; touch; wait 0.6; shot coins'),
+    Scene("win-chapter", "", "player 1000; enter; solve; wait 3.5; shot panel; tap Panel_click; wait 4; shot all-complete"),
+    Scene("win-video", ANDROID, "player 35; enter; solve; wait 3.5; shot offer"),
     Scene("level-video", ANDROID, "player 35; enter; tap Button_Ad; until PrizeWnd; wait 1.3; shot prize"),
-    Scene("hint-video", ANDROID, "player 35 10; set item_30201 0; enter" + "; babble; wait 1.5" * 4 + "; wait 1; shot offer"),
+    Scene("hint-video", ANDROID, "player 35 10; enter" + "; babble; wait 1.5" * 5 + "; wait 1; shot offer"),
     Scene("unlock", "", "player 15; enter; open GameChallengeUnlockWnd; shot window"),
     Scene("challenge-first", ANDROID, """
         player 40; set tutorial_challenge false; boot; press Button_Challenge; shot overlay; touch; wait 1; shot stage-1
@@ -84,22 +84,22 @@ SCENES = [
     Scene("help", ANDROID, "player 30; boot; open FaqWnd; shot index" + "".join(
         f"; press FaqWnd/{page}.html; shot {page}; press Button_Back" for page in ("playing", "items", "challenge", "wheel", "coins", "settings"))),
     Scene("shop", ANDROID, """
-        player 35; boot; press Button_Shop; shot packs; phone store "fails"; press ShopWnd/Item_3/Button_buy; shot toast
+        player 35 10; enter; press GameWnd/Button_Coin; shot packs; phone store "fails"; press ShopWnd/Item_3/Button_buy; shot toast
         wait 3; press ShopWnd/Button_close; wait 1; shot video-offer"""),
     Scene("sale", IOS, "player 44; enter; open SuperSaleWnd; shot window"),
     Scene("worm", "", """
         player 20; set tutorial_snake false; set challenge_snake_day 1; boot; open ChallengeStartWnd; shot chooser
-        press Button_Game2; shot lesson; touch; steer 4; shot running; press ChallengeWormWnd/Button_Pause; shot paused
-        tap ChallengeWormWnd/Button_Continue; steer 45; shot result; tap ChallengeWormWnd/Button_Collect; wait 1.3; shot prize"""),
+        press Button_Game2; wait 1; shot lesson; touch; steer 4; shot running; press ChallengeWormWnd/Button_Pause; shot paused
+        tap ChallengeWormWnd/Button_Continue; steer 60; shot result; tap ChallengeWormWnd/Button_Collect; wait 1.3; shot prize"""),
     Scene("worm-lost", ANDROID, """
         player 5; boot; open ChallengeStartWnd; shot locked; back; open ChallengeWormWnd; touch; wait 40; shot result"""),
     Scene("developer", "--set Global.LEVEL_DEBUG=true", "player 53; enter; tap DebugWnd/Button_Options; tap DebugWnd/Button_Info; shot panel"),
     Scene("bonus", "", """
         player 120; set LastCollectTime 5; set CollectDayNum 7; boot; open DailyBonusWnd; shot day-7; tap Collect_Btn; wait 1.3; shot prize"""),
-    Scene("older", "", "player 60; boot; exhibit OlderMainWnd; wait 1; shot lobby; exhibit ThemeWnd; shot themes"),
+    Scene("older", "", "player 60; boot; exhibit OlderMainWnd; back; shot lobby; exhibit ThemeWnd; shot themes"),
     Scene("update-new", UPDATING + "/", "start; until ChoiceDialog; wait 1; shot version"),
     Scene("update-gone", UPDATING + "/gone/", "start; until ChoiceDialog; wait 1; shot retry"),
-    Scene("update-silent", UPDATING + "/silent/", "start; until Button_skip; wait 1; shot skip"),
+    Scene("update-silent", UPDATING + "/silent/", "start; until Button_skip; wait 4; shot skip"),
 ]
 
 # The pictures of the README: each is the last shot of the scene of its name.

@@ -10,9 +10,9 @@ from kit import CELL, RADIUS, box, bubble, icon, placed, sign, stroke, text, til
 LETTER_TONES = {"Normal": "cream", "Green": "green", "Yellow": "orange", "Gray": "grey"}
 LETTER_HEIGHT = 100
 TIPS = {
-    "Green": ("green", "Right letter,", "right spot", 26),
-    "Orange": ("orange", "In the word,", "wrong spot", 26),
-    "White": ("cream", "Not in the word", "(or no more of it)", 20),
+    "Green": ("green", "Right letter,", "right spot", 30),
+    "Orange": ("orange", "In the word,", "wrong spot", 30),
+    "White": ("cream", "Not in the word", "(or no more of it)", 25),
 }
 
 
@@ -43,7 +43,7 @@ def tiles():
 def trays():
     yield "game_tray_board", svg(96, 96, board_tray(96, 96), (40, 40, 40, 40))
     yield "game_tray_input", svg(112, 112, input_tray(112, 112), (44, 44, 44, 44))
-    yield "game_tray_keyboard", svg(112, 112, keyboard_tray(112, 112), (44, 44, 44, 44))
+    yield "game_tray_keyboard", svg(300, 400, keyboard_tray(300, 400), (44, 44, 44, 44))
 
 
 def items():
@@ -58,10 +58,13 @@ def items():
 
 
 def tip(tone, first, second, second_size):
-    """Stands on the middle of a tile, so it ends in clear space and its tail stops short of the letter."""
-    swatch = placed(16, 33, tile_face(tone), 30 / CELL)
-    words = text(first, 143, 33, 23 if tone == "cream" else 26) + text(second, 143, 64, second_size)
-    return svg(252, 140, bubble(4, 4, 244, 90, 126) + swatch + words)
+    """Stands on the middle of a tile, so it ends in clear space and its tail stops short of the letter.
+
+    It is dark, because all around it are light tiles.
+    """
+    swatch = placed(18, 28, tile_face(tone), 46 / CELL)
+    words = text(first, 180, 35, 27 if tone == "cream" else 30, "cream") + text(second, 180, 69, second_size, "cream")
+    return svg(304, 148, bubble(5, 5, 294, 94, 152, paper="night", rim="gold", rim_width=3) + swatch + words)
 
 
 def frames():

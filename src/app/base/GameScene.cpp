@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kBlurUpdateTag = 111;
 constexpr double kBlurFadeTime = 0.2;
+// Dusk falls on the blurred screen, so that a cream pop-up stands out from cream tiles and a bright sky.
+constexpr engine::Color kBlurShade{148, 148, 174};
 constexpr int kKeyPadZ = -10;
 constexpr int kDebugZ = 10;
 
@@ -86,6 +88,7 @@ void GameScene::updateBlur() {
         auto& sprite = m_blurLayer.add<Sprite>(Director::get().painter().blur(m_mainUILayer));
         sprite.setName("Blur");
         sprite.setAnchor(engine::kLowerLeft);
+        sprite.setColor(kBlurShade);
         sprite.setOpacity(0);
         sprite.runAction(act::fadeIn(kBlurFadeTime));
         blurSprite = sprite;

@@ -20,6 +20,8 @@ constexpr double kTrailLingers = 2;
 constexpr int kKeysPerBrush = 2;
 constexpr double kBrushTime = 1;
 
+// Over the lesson's hand, which reaches down to it.
+constexpr int kPromptZ = 3;
 constexpr Vec2 kPromptOffset{0, -250};
 
 }  // namespace
@@ -60,8 +62,8 @@ void GameWnd::setFillMask() {
         setSelectAnim();
         layer.removeFromParent();
     });
-    Label& prompt =
-        addAt(layer, createPrompt(), {screenCenter() + kPromptOffset, std::min(1.0F, widthScale())});
+    Label& prompt = addAt(layer, createPrompt(),
+                          {screenCenter() + kPromptOffset, std::min(1.0F, widthScale()), kPromptZ});
     setPlatedText(prompt, "Choose a blank space to fill!");
     chooser_ = {layer, spotlight.mask(), prompt, {}};
     for (int slot = 1; slot <= wordSize; ++slot) {

@@ -1,5 +1,6 @@
 #include "app/ui/Spotlight.h"
 
+#include "app/define/SharedAssets.h"
 #include "app/utils/UiHelpers.h"
 #include "engine/render/Assets.h"
 
@@ -7,7 +8,7 @@ namespace app {
 namespace {
 
 constexpr float kPromptFontSize = 42;
-constexpr Vec2 kPlateMargin{26, 4};
+constexpr Vec2 kPlateMargin{26, 6};
 
 }  // namespace
 
@@ -31,10 +32,10 @@ void setPlatedText(Label& label, std::string text) {
     label.setText(std::move(text));
     label.removeAllChildren();
     const Size size = label.size();
-    const Rect plate{-kPlateMargin.x, -kPlateMargin.y, size.width + 2 * kPlateMargin.x,
-                     size.height + 2 * kPlateMargin.y};
-    label.addChild(createRoundedBox(plate), -1)
-        .setColor(Director::get().assets().color("night").value_or(engine::kBlack));
+    auto& plate =
+        label.addChild(std::make_unique<Image>(SimpleSpriteFrame("common_pill.png", Sheet::Common)), -1);
+    plate.setSize({size.width + 2 * kPlateMargin.x, size.height + 2 * kPlateMargin.y});
+    plate.setPosition(size.center());
 }
 
 std::unique_ptr<Image> createRoundedBox(const Rect& box) {

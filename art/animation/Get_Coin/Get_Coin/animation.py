@@ -5,16 +5,16 @@ import random
 
 from motion import RAYS, SOFT_DOT, SPARK, Skeleton, sampled, shown
 
-# The amount is written at y -336, just under the pile.
-PILE = (-15, -150)
-PILE_FOOT = (-15, -260)
+# A level writes the amount under the pile: at y -336, but on the widest screens as high as -180, across its foot.
+PILE = (-15, -65)
+PILE_FOOT = (-15, -175)
 # The level layout's "Image_Coin", which is 166 right of the middle; the game places this animation at 15.
 COUNTER = (151, 643)
 COINS = 12
 COIN_GAP = 0.05
 FLIGHT = 0.58
 LENGTH = 1.3
-SPARKS = [((-120, -90), 0.9), ((95, -60), 0.7), ((110, -200), 0.55)]
+SPARKS = [((-120, -5), 0.9), ((95, 25), 0.7), ((110, -115), 0.55)]
 
 
 def idle(clip):
@@ -57,6 +57,7 @@ def get(clip):
     clip.move("pile", scale=squash + vanish, opacity=[(1.15, 255), (LENGTH, 0)])
     clip.move("rays", rotation=[(0, 0), (LENGTH, 39)], opacity=[(0.9, 200), (LENGTH, 0)])
     clip.move("halo", opacity=[(0.9, 190), (LENGTH, 0)])
+    clip.move("shade", opacity=shown(0, LENGTH, 0.12, 0.3))
     chance = random.Random(7)
     for number in range(COINS):
         fly(clip, number, chance)
@@ -68,6 +69,7 @@ def get(clip):
 
 def animation():
     skeleton = Skeleton("particles")
+    skeleton.part("shade", "get_coin_shade.png", PILE, scale=7.5)
     skeleton.part("rays", RAYS, PILE, scale=2.1, color="gold")
     skeleton.part("halo", SOFT_DOT, PILE, scale=7, color="goldLight")
     skeleton.part("landing", SOFT_DOT, COUNTER, scale=2, color="goldLight")

@@ -12,7 +12,7 @@ SPARKS = 10
 def animation():
     skeleton = Skeleton("particles")
     clip = skeleton.clip("animation", BREATH)
-    skeleton.part("glow", "lastword_glow.png", anchor=[0.5, 0], size=[LENGTH, 88])
+    skeleton.part("glow", "lastword_glow.png", anchor=[0.5, 0], size=[LENGTH, 60])
     clip.move("glow", scale=pulse(BREATH, (1, 0.7), (1, 1)), opacity=pulse(BREATH, 190, 255))
     chance = random.Random(3)
     for number in range(SPARKS):

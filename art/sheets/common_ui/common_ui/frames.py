@@ -40,14 +40,14 @@ def surfaces():
     yield "common_divider", svg(24, 4, box(0, 0, 24, 4, 2, "sand"), (4, 0, 4, 0))
     for tone in ("teal", "coral"):
         yield f"common_ribbon_{tone}", svg(200, 112, ribbon(200, tone), (88, 0, 88, 0))
-    glass = box(1, 1, 78, 54, 27, "night", f'fill-opacity="0.72" {stroke("cream", 2, 0.55)}')
+    glass = box(1.5, 1.5, 77, 53, 26.5, "night", f'fill-opacity="0.94" {stroke("cream", 3, 0.9)}')
     yield "common_pill", svg(80, 56, glass, (30, 27, 30, 27))
     yield "common_badge", svg(48, 40, box(1.5, 1.5, 45, 37, 18.5, "coral", stroke("cream", 3)), (19, 19, 19, 19))
     yield "common_dot", svg(24, 24, box(1, 1, 22, 22, 11, "white"))
     yield "common_bubble", svg(96, 96, bubble(6, 4, 84, 82), (34, 32, 34, 38))
     # The tail is cut from a whole bubble just inside its border, so that laid on one it opens that border.
     yield "common_bubble_tail", svg(40, 32, bubble(-60, -76, 160, 82, 20))
-    yield "commonTips_bg", svg(560, 124, bubble(6, 6, 548, 108))
+    yield "commonTips_bg", svg(560, 124, bubble(6, 6, 548, 108, rim="coral", rim_width=4))
 
 
 def controls():

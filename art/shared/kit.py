@@ -89,6 +89,11 @@ def hollow(x, y, width, height, radius, floor, wall, depth=4):
     return box(x, y, width, height, radius, wall) + box(x, y + depth, width, height - depth, radius, floor)
 
 
+def pill(width):
+    """The dark glass under a counter, 56 high."""
+    return box(1.5, 1.5, width - 3, 53, 26.5, "night", f'fill-opacity="0.94" {stroke("cream", 3, 0.9)}')
+
+
 def glyph(name, x, y, size, colour="white"):
     return use(f"glyph-{name}", x, y, size, f'color="{paint(colour)}"')
 

@@ -6,7 +6,7 @@ import board
 import lucky_wheel
 from drawing import use
 from facts import ITEM_NAMES, table
-from kit import CELL, box, letter, placed, text, tile
+from kit import CELL, letter, pill, placed, text, tile
 
 # The level that the lessons play.
 ANSWER, GUESS, KEYS = "STAR", "SALT", "RLTEAS"
@@ -76,7 +76,7 @@ def greyed_keys():
 
 def counter(words, width):
     """The pill above the board, 56 high."""
-    return box(1, 1, width - 2, 54, 27, "night", 'fill-opacity="0.85"') + text(words, width / 2, 28, 30, "white")
+    return pill(width) + text(words, width / 2, 28, 30, "white")
 
 
 def button(item):

@@ -14,7 +14,7 @@ START_TIME = 1_772_452_800
 LESSONS = ("tutorial_item_30201", "tutorial_item_30301", "tutorial_item_30401", "tutorial_challenge", "tutorial_snake")
 BOOT_SECONDS = 4
 SETTLE_SECONDS = 1
-JUDGING_SECONDS = 1.2
+JUDGING_SECONDS = 2
 STEERING_SECONDS = 0.1
 PATIENCE_SECONDS = 60
 RIGHT_WORD = 1
@@ -150,15 +150,14 @@ class Game:
     def guess(self, *words):
         for word in words:
             self.type(word)
-            self.wait(JUDGING_SECONDS + 0.8)
+            self.wait(JUDGING_SECONDS)
 
-    def miss(self, times, judging=JUDGING_SECONDS):
+    def miss(self, times):
         """Plays wrong words, each sharing more letters with the answer than the one before."""
         answer, keys = self._answer(), set(self._keys())
         words = [word for word in familiar_words() if len(word) == len(answer) and word != answer and set(word) <= keys]
         for word in sorted((words * int(times))[:int(times)], key=lambda word: sum(map(str.__eq__, word, answer))):
-            self.type(word)
-            self.wait(judging)
+            self.guess(word)
 
     def babble(self):
         self.type(min(self._keys()) * len(self._answer()))

@@ -102,11 +102,11 @@ SCENES = [
     Scene("update-silent", UPDATING + "/silent/", "start; until Button_skip; wait 4; shot skip"),
 ]
 
-# The pictures of the README: each is the last shot of the scene of its name.
+# The pictures of the README, each named after its scene.
 README = [
     Scene("lobby", "", "player 120; boot; shot lobby"),
-    Scene("level", "", "player 68; enter; miss 3; begin 2; wait 0.5; shot level"),
-    Scene("win", "", "player 55; enter; miss 2; solve; wait 3; shot win"),
+    Scene("level", "", "player 53; enter; guess APPLE ALLOW; begin 2; wait 1; shot level"),
+    Scene("win", ANDROID, 'player 55; phone video "none"; enter; solve; wait 3; shot win'),
     Scene("challenge", "", """
         player 44; boot; stage 4 MOSTARIVELNDPHCUG MOSS RIVER ISLAND LANTERN; press Button_Challenge
         guess MOSS RIVER SILVER; type IS; wait 0.5; shot challenge"""),

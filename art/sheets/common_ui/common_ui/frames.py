@@ -1,7 +1,7 @@
 """The panels, buttons, controls and icons that every window shares."""
 
 from drawing import mix, svg
-from kit import RADIUS, box, bubble, button, disc, fade, glyph, hollow, icon, ribbon, shadow, sign, slab, stroke
+from kit import RADIUS, box, bubble, button, disc, fade, glyph, hollow, icon, pill, ribbon, shadow, sign, slab, stroke
 
 GLYPHS = (
     "pause play close plus tick left right up down back home gear shop wheel help lock sound music bell shuffle "
@@ -40,8 +40,7 @@ def surfaces():
     yield "common_divider", svg(24, 4, box(0, 0, 24, 4, 2, "sand"), (4, 0, 4, 0))
     for tone in ("teal", "coral"):
         yield f"common_ribbon_{tone}", svg(200, 112, ribbon(200, tone), (88, 0, 88, 0))
-    glass = box(1.5, 1.5, 77, 53, 26.5, "night", f'fill-opacity="0.94" {stroke("cream", 3, 0.9)}')
-    yield "common_pill", svg(80, 56, glass, (30, 27, 30, 27))
+    yield "common_pill", svg(80, 56, pill(80), (30, 27, 30, 27))
     yield "common_badge", svg(48, 40, box(1.5, 1.5, 45, 37, 18.5, "coral", stroke("cream", 3)), (19, 19, 19, 19))
     yield "common_dot", svg(24, 24, box(1, 1, 22, 22, 11, "white"))
     yield "common_bubble", svg(96, 96, bubble(6, 4, 84, 82), (34, 32, 34, 38))

@@ -3,7 +3,7 @@
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkgconf ccache mold
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libgl1 libgl1-mesa-dri
     libsqlite3-dev libfmt-dev nlohmann-json3-dev libcli11-dev
     libcurl4-openssl-dev ca-certificates libssl-dev zlib1g-dev libzip-dev
     liblitehtml-dev libgumbo-dev fonts-quicksand tzdata xdg-utils

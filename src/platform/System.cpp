@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 
 #include "platform/Descriptor.h"
@@ -61,6 +62,16 @@ Files openFolders(const SystemOptions& options) {
     return {package, data};
 }
 
+// Left to itself, malloc learns from the first large block that is freed to keep such blocks in its heap, and
+// the holes that pictures leave there are never given back to the system.
+void keepLargeBlocksApart() {
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // Small blocks come and go in every frame, and are not worth handing back each time.
+    constexpr int kSpareHeap = 4 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, kSpareHeap);
+}
+
 }  // namespace
 
 // Two copies on one data folder would overwrite each other's saves. The kernel lets go of the lock when
@@ -102,6 +113,7 @@ System::System(const SystemOptions& options)
       store_(files_.writablePath() + kStoreFile),
       audio_(files_, options.audio) {
     current = this;
+    keepLargeBlocksApart();
 }
 
 System::~System() {

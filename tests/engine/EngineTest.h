@@ -21,8 +21,8 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    explicit EngineTest(platform::PixelSize windowSize = {768, 1364})
-        : window({.offscreen = true, .size = windowSize}) {
+    explicit EngineTest(platform::PixelSize windowSize = {768, 1364}, bool offscreen = true)
+        : window({.offscreen = offscreen, .size = windowSize}) {
         system.files().addSearchPath("res");
         director.replaceScene(std::make_unique<engine::Scene>());
         step();

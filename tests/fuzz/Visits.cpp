@@ -9,7 +9,7 @@
 #include "app/rules/ChallengeStage.h"
 #include "app/ui/ChallengeKeys.h"
 #include "app/utils/userdata_util.h"
-#include "support/game/Player.h"
+#include "driver/Player.h"
 
 namespace fuzz {
 namespace {
@@ -163,7 +163,7 @@ private:
     }
 
     driver::Driver& game_;
-    Player player_;
+    driver::Player player_;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "app/Global.h"
 #include "app/base/Role.h"
 #include "app/manager/UIManager.h"
-#include "support/game/Player.h"
+#include "driver/Player.h"
 #include "victim/DiskWatch.h"
 
 namespace {
@@ -124,7 +124,7 @@ void seePrize(Driver& game) {
 }
 
 void winLevels(Driver& game) {
-    Player player(game);
+    driver::Player player(game);
     tapWhenReady(game, "MainWnd/Button_Level");
     for (int round = 0; round < kRounds; ++round) {
         player.clearTheWay();
@@ -135,7 +135,7 @@ void winLevels(Driver& game) {
 }
 
 void winStages(Driver& game) {
-    Player player(game);
+    driver::Player player(game);
     tapWhenReady(game, "MainWnd/Button_Challenge");
     for (int round = 0; round < kRounds && app::Global.role->canOpenChallenge(); ++round) {
         player.solveStage();

@@ -79,7 +79,7 @@ private:
     std::string folder_;
 };
 
-Driver::Driver(app::Options options, LogObserver observer) {
+Driver::Driver(app::Options options, LogObserver observer, app::Mode mode) {
     surroundings_ = std::make_unique<Surroundings>(
         [this, observer = std::move(observer)](platform::LogKind kind, std::string_view line) {
             if (kind == platform::LogKind::Fault) faults_.emplace_back(line);
@@ -91,9 +91,9 @@ Driver::Driver(app::Options options, LogObserver observer) {
         });
     if (options.dataDir.empty()) options.dataDir = surroundings_->makeFolder();
     if (options.size == platform::PixelSize{}) options.size = kDefaultSize;
-    if (!options.time) options.time = std::floor(platform::Clock().now());
+    if (!options.time && mode == app::Mode::Driven) options.time = std::floor(platform::Clock().now());
 
-    game_ = std::make_unique<app::Game>(options, app::Mode::Driven);
+    game_ = std::make_unique<app::Game>(options, mode);
     game_->system().audio().setObserver([this](const std::string& path) { sounds_.push_back(path); });
     game_->system().setUrlOpener([this](const std::string& url) { urls_.push_back(url); });
     if (game_->phone() != nullptr) {
@@ -118,10 +118,16 @@ void Driver::requireRunning() const {
     if (game_->hasEnded()) throw DriverError("the game has exited");
 }
 
+app::Game& Driver::work() {
+    if (watcher_ != nullptr) watcher_->beforeWork();
+    return *game_;
+}
+
 void Driver::frame() {
     if (game_->hasEnded()) return;
     game_->system().clock().advance(kFrameTime);
-    game_->frame();
+    work().frame();
+    if (watcher_ != nullptr) watcher_->afterFrame();
 }
 
 void Driver::wait(double seconds) {
@@ -156,28 +162,28 @@ void Driver::away(double seconds) {
 
 void Driver::tap(engine::Vec2 at) {
     requireRunning();
-    game_->director().touch(Phase::Began, at);
+    work().director().touch(Phase::Began, at);
     frame();
-    game_->director().touch(Phase::Ended, at);
+    work().director().touch(Phase::Ended, at);
     frame();
 }
 
 void Driver::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
     requireRunning();
     const std::int64_t frames = std::max<std::int64_t>(1, framesIn(seconds));
-    game_->director().touch(Phase::Began, from);
+    work().director().touch(Phase::Began, from);
     for (std::int64_t done = 1; done <= frames; ++done) {
         const float share = static_cast<float>(done) / static_cast<float>(frames);
-        game_->director().touch(Phase::Moved, from + (to - from) * share);
+        work().director().touch(Phase::Moved, from + (to - from) * share);
         frame();
     }
-    game_->director().touch(Phase::Ended, to);
+    work().director().touch(Phase::Ended, to);
     frame();
 }
 
 void Driver::back() {
     requireRunning();
-    game_->pressBackKey();
+    work().pressBackKey();
     frame();
 }
 
@@ -193,6 +199,7 @@ void Driver::type(const std::string& text) {
 
 void Driver::open(const std::string& window) {
     requireRunning();
+    work();
     platform::guarded([&] { app::Global.popwndMgr->open(window); });
     frame();
     if (!app::Global.popwndMgr->isRegistered(window))

@@ -27,12 +27,22 @@ struct Stats {
     int drawCalls = 0;
 };
 
+// Sees each frame that the driver runs, in order to draw it or to time it.
+class FrameWatcher {
+public:
+    virtual ~FrameWatcher() = default;
+    // Before each input of the frame, and before its step.
+    virtual void beforeWork() = 0;
+    virtual void afterFrame() = 0;
+};
+
 class Driver {
 public:
     using LogObserver = std::function<void(std::string_view line)>;
 
     // Without a data folder it makes a temporary one. Without an observer the log goes to standard error.
-    explicit Driver(app::Options options = {}, LogObserver observer = {});
+    // `ByHand` gives the game a player's window and sound, and the system's clock unless a time is set.
+    explicit Driver(app::Options options = {}, LogObserver observer = {}, app::Mode mode = app::Mode::Driven);
     ~Driver();
 
     app::Game& game() { return *game_; }
@@ -41,6 +51,9 @@ public:
     phone::Switches& phone();
 
     void start();
+
+    // Null for none.
+    void setWatcher(FrameWatcher* watcher) { watcher_ = watcher; }
 
     void frame();
     void wait(double seconds);
@@ -85,6 +98,8 @@ private:
     class Surroundings;
 
     void requireRunning() const;
+    // The game, for something that is part of the next frame.
+    app::Game& work();
 
     std::vector<std::string> faults_;
     std::vector<phone::Call> calls_;
@@ -92,6 +107,7 @@ private:
     std::vector<std::string> urls_;
     // Stands in for the phone's on a platform without one.
     phone::Switches unusedSwitches_;
+    FrameWatcher* watcher_ = nullptr;
     std::unique_ptr<Surroundings> surroundings_;
     std::unique_ptr<app::Game> game_;
 };

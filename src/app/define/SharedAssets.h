@@ -12,10 +12,12 @@ inline constexpr const char* Tutorial = "tutorial";
 
 namespace Anim {
 inline constexpr const char* Landscape = "BackGround2/BackGround2";
+inline constexpr const char* Celebration = "Clear/Clear";
 inline constexpr const char* GetCoin = "Get_Coin/Get_Coin";
 inline constexpr const char* Glow = "Glow/Glow";
 inline constexpr const char* Hand = "NewUser/NewUser";
 inline constexpr const char* Item = "Item/Item";
+inline constexpr const char* Logo = "Logo/Logo";
 inline constexpr const char* Shine = "Shine/Shine";
 }  // namespace Anim
 

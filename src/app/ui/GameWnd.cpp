@@ -6,6 +6,7 @@
 
 #include "app/Global.h"
 #include "app/base/Role.h"
+#include "app/define/SharedAssets.h"
 #include "app/manager/DataManager.h"
 #include "app/manager/SchedulerManager.h"
 #include "app/manager/UIManager.h"
@@ -160,6 +161,7 @@ void GameWnd::showSetUp() {
     setItemWaitAnim();
     checkTutorial();
     checkADState();
+    for (const char* atTheWin : {Anim::Celebration, Anim::GetCoin}) Skeleton::preload(atTheWin);
 }
 
 void GameWnd::setHintOnStart(const std::vector<int>& slots) {

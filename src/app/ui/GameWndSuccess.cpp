@@ -103,7 +103,7 @@ GameWnd::SuccessPanel GameWnd::getSuccessWnd(const std::string& layout, const st
     Panel& mask = addAt(content, createMask(kPanelShade), {{}, 1 / uiScl, -1});
     mask.setAnchor(engine::kCenter);
     mask.setTag(kMustWait);
-    Skeleton& celebration = root.addChild(SimpleCreateSpineFix("Clear/Clear"));
+    Skeleton& celebration = root.addChild(SimpleCreateSpineFix(Anim::Celebration));
     celebration.setName("Clear");
 
     if (wordInput == wordResult) moveAnswerTo(need(root, "Panel_Map"));

@@ -65,8 +65,11 @@ struct Skeleton::State {
             const PosedBone parent = bone.parent ? pose[*bone.parent] : PosedBone{};
             const Vec2 scale = tracks.scale.at(keyTime(), bone.scale);
             const float rotation = tracks.rotation.at(keyTime(), bone.rotation);
-            const Transform own = parent.transform * Transform::make(tracks.at.at(keyTime(), bone.at), scale, rotation);
-            pose[i] = {own, {{own.tx, own.ty}, {parent.pose.scale.x * scale.x, parent.pose.scale.y * scale.y}, rotation}};
+            const Transform own =
+                parent.transform * Transform::make(tracks.at.at(keyTime(), bone.at), scale, rotation);
+            pose[i] = {
+                own,
+                {{own.tx, own.ty}, {parent.pose.scale.x * scale.x, parent.pose.scale.y * scale.y}, rotation}};
         }
         return pose;
     }
@@ -96,6 +99,10 @@ std::unique_ptr<Node> Skeleton::cloneSelf() const {
 
 std::string Skeleton::sheetPath(const std::string& name) {
     return SkeletonData::sheetPath(name);
+}
+
+void Skeleton::preload(const std::string& name) {
+    const State loaded(name);
 }
 
 void Skeleton::play(const std::string& clip, Mode mode) {
@@ -164,9 +171,10 @@ void Skeleton::draw(Canvas& canvas, const DrawState& state) const {
         const Frame* frame = choice ? (*state_->frames)[*choice].get() : nullptr;
         const float opacity = std::min(255.0F, tracks.opacity.at(time, slot.opacity));
         if (!frame || opacity <= 0) continue;
-        drawPicture(canvas, slot, *frame,
-                    {state.transform * state_->bones()[slot.bone].transform * slot.place,
-                     state.tint * tracks.color.at(time, slot.color), state.alpha * opacity / 255, slot.blend});
+        drawPicture(
+            canvas, slot, *frame,
+            {state.transform * state_->bones()[slot.bone].transform * slot.place,
+             state.tint * tracks.color.at(time, slot.color), state.alpha * opacity / 255, slot.blend});
     }
 }
 

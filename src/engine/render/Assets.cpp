@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/AssetFile.h"
 #include "engine/render/Device.h"
@@ -28,24 +29,29 @@ std::shared_ptr<ImageTexture> openImage(Device& device, const std::string& path)
     if (!fullPath) throw AssetError(fmt::format("{}: no such file", path));
     const std::optional<PixelSize> size = Bitmap::measure(*fullPath);
     if (!size) throw AssetError(fmt::format("{}: not a whole PNG or JPEG picture", path));
-    auto texture = std::make_shared<ImageTexture>(device, *fullPath, *size);
-    if (!device.defersTextures()) texture->prepare();
-    return texture;
+    return std::make_shared<ImageTexture>(device, *fullPath, *size);
+}
+
+void startDecoding(const Device& device, const Frame& frame) {
+    if (!device.defersTextures()) frame.texture->prefetch();
 }
 
 Rect allPixels(const ImageTexture& texture) {
-    return {0, 0, static_cast<float>(texture.fileSize().width), static_cast<float>(texture.fileSize().height)};
+    return {0, 0, static_cast<float>(texture.fileSize().width),
+            static_cast<float>(texture.fileSize().height)};
 }
 
 Frame cutFrame(std::string name, const std::shared_ptr<ImageTexture>& texture, const Rect& pixels) {
     const Rect all = allPixels(*texture);
-    return {std::move(name),
-            texture,
-            {pixels.x / all.width, pixels.y / all.height, pixels.width / all.width, pixels.height / all.height},
-            {pixels.width / ImageTexture::kPixelsPerUnit, pixels.height / ImageTexture::kPixelsPerUnit}};
+    return {
+        std::move(name),
+        texture,
+        {pixels.x / all.width, pixels.y / all.height, pixels.width / all.width, pixels.height / all.height},
+        {pixels.width / ImageTexture::kPixelsPerUnit, pixels.height / ImageTexture::kPixelsPerUnit}};
 }
 
-Frame readFrame(const std::string& name, const AssetValue& value, const std::shared_ptr<ImageTexture>& texture) {
+Frame readFrame(const std::string& name, const AssetValue& value,
+                const std::shared_ptr<ImageTexture>& texture) {
     value.allowOnly({"rect", "insets"});
     const std::vector<AssetValue> numbers = value["rect"].items(4);
     const Rect rect{numbers[0].number(), numbers[1].number(), numbers[2].number(), numbers[3].number()};
@@ -62,9 +68,11 @@ Frame readFrame(const std::string& name, const AssetValue& value, const std::sha
 std::shared_ptr<const Sheet> readSheet(Device& device, const std::string& path) {
     const AssetValue root = AssetValue::readFile(path + ".json");
     root.allowOnly({"image", "frames"});
-    const auto texture = openImage(device, std::filesystem::path(path).replace_filename(root["image"].text()));
+    const auto texture =
+        openImage(device, std::filesystem::path(path).replace_filename(root["image"].text()));
     const auto sheet = std::make_shared<Sheet>();
-    for (const auto& [name, value] : root["frames"].fields()) sheet->push_back(readFrame(name, value, texture));
+    for (const auto& [name, value] : root["frames"].fields())
+        sheet->push_back(readFrame(name, value, texture));
     return sheet;
 }
 
@@ -120,6 +128,7 @@ private:
 struct Assets::Impl {
     Painter* painter = nullptr;
     SharedCache<Sheet> sheets;
+    std::set<std::string> keptSheets;
     SharedCache<Frame> images;
     ByName<std::weak_ptr<const Frame>> frames;
     ByName<std::shared_ptr<const void>> files;
@@ -132,11 +141,12 @@ Assets::~Assets() = default;
 
 bool Assets::loadSheet(const std::string& path) {
     try {
-        impl_->sheets.hold(path, [&] {
+        const auto held = impl_->sheets.hold(path, [&] {
             std::shared_ptr<const Sheet> sheet = readSheet(impl_->painter->device(), path);
             for (const Frame& frame : *sheet) impl_->frames[frame.name] = FramePtr(sheet, &frame);
             return sheet;
         });
+        if (!held->empty()) startDecoding(impl_->painter->device(), held->front());
         return true;
     } catch (const AssetError& error) {
         platform::fault("Cannot load the sheet {}: {}", path, error.what());
@@ -144,8 +154,12 @@ bool Assets::loadSheet(const std::string& path) {
     }
 }
 
+void Assets::keepSheet(const std::string& path) {
+    if (loadSheet(path)) impl_->keptSheets.insert(path);
+}
+
 void Assets::dropSheet(const std::string& path) {
-    impl_->sheets.drop(path);
+    if (!impl_->keptSheets.contains(path)) impl_->sheets.drop(path);
 }
 
 FramePtr Assets::frame(std::string_view name) const {
@@ -161,10 +175,12 @@ FramePtr Assets::findFrame(std::string_view name) const {
 
 FramePtr Assets::image(const std::string& path) {
     try {
-        return impl_->images.hold(path, [&] {
+        FramePtr held = impl_->images.hold(path, [&] {
             const auto texture = openImage(impl_->painter->device(), path);
             return std::make_shared<Frame>(cutFrame(path, texture, allPixels(*texture)));
         });
+        startDecoding(impl_->painter->device(), *held);
+        return held;
     } catch (const AssetError& error) {
         platform::fault("Cannot load the image {}", error.what());
         return nullptr;

@@ -22,8 +22,11 @@ public:
     ~Assets();
 
     // Makes the frames of the sheet at that path (without extension) known by name. Loading a sheet that is
-    // loaded, or whose frames are still in use, costs nothing.
+    // loaded, or whose frames are still in use, costs nothing. Its picture is decoded on the side, so loading
+    // it some time before it is shown spares that frame the wait.
     bool loadSheet(const std::string& path);
+    // Loads it for good: until the next purge, dropping it does nothing.
+    void keepSheet(const std::string& path);
     void dropSheet(const std::string& path);
     // A frame of a sheet that is loaded, or dropped but still in use.
     FramePtr frame(std::string_view name) const;

@@ -28,10 +28,10 @@ struct Bitmap {
     // The size of a PNG or a JPEG file, by its full path and from its header alone; nothing when it is no
     // picture, or is cut short.
     static std::optional<PixelSize> measure(const std::string& path);
-    // Hands over such a file from the top, with straight alpha, in strips that start at even rows: a second
-    // whole copy of a background would take 22 MB. False when it is damaged, or no longer of that size.
-    static bool decode(const std::string& path, PixelSize size,
-                       const std::function<void(Bitmap strip, int top)>& take);
+    // Hands over such a file from the top, with straight alpha, in strips that start at even rows, until
+    // `take` returns false. Throws when it is damaged, or no longer of that size. Any thread may call it.
+    using StripTaker = std::function<bool(Bitmap strip, int top)>;
+    static void decode(const std::string& path, PixelSize size, const StripTaker& take);
 
     PixelSize size() const { return {width, height}; }
     int pitch() const { return width * kChannels; }

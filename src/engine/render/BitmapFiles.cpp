@@ -1,17 +1,20 @@
 #include <algorithm>
 #include <fstream>
+#include <mutex>
+#include <stdexcept>
 #include <string_view>
 
 #include <SDL_image.h>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PngRows.h"
 #include "engine/render/Surface.h"
 
 namespace engine {
 namespace {
 
 constexpr int kLongestSide = 16384;
-constexpr int kStripHeight = 128;
+constexpr int kStripHeight = 32;
 
 // A surface over the bitmap's own pixels.
 Surface viewOf(const Bitmap& bitmap) {
@@ -66,6 +69,26 @@ std::optional<PixelSize> measureJpeg(std::istream& file) {
     return std::nullopt;
 }
 
+void cutIntoStrips(PixelSize size, const std::function<void(Bitmap& strip, int top)>& fill,
+                   const Bitmap::StripTaker& take) {
+    for (int top = 0; top < size.height; top += kStripHeight) {
+        Bitmap strip = Bitmap::blank({size.width, std::min(kStripHeight, size.height - top)});
+        fill(strip, top);
+        if (!take(std::move(strip), top)) return;
+    }
+}
+
+Surface decodeWhole(const std::string& path, PixelSize size) {
+    // The library sets its formats up at their first use, and not safely.
+    static std::mutex library;
+    const std::lock_guard lock(library);
+    Surface whole(IMG_Load(path.c_str()));
+    if (!whole) throw std::runtime_error(IMG_GetError());
+    if (PixelSize{whole->w, whole->h} != size) throw std::runtime_error("its size has changed");
+    SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+    return whole;
+}
+
 }  // namespace
 
 std::optional<PixelSize> Bitmap::measure(const std::string& path) {
@@ -75,17 +98,20 @@ std::optional<PixelSize> Bitmap::measure(const std::string& path) {
     return size && isSane(size->width) && isSane(size->height) ? size : std::nullopt;
 }
 
-bool Bitmap::decode(const std::string& path, PixelSize size, const std::function<void(Bitmap, int)>& take) {
-    const Surface decoded(IMG_Load(path.c_str()));
-    if (!decoded || PixelSize{decoded->w, decoded->h} != size) return false;
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    for (int top = 0; top < size.height; top += kStripHeight) {
-        const SDL_Rect rows{0, top, size.width, std::min(kStripHeight, size.height - top)};
-        Bitmap strip = blank({rows.w, rows.h});
-        if (SDL_BlitSurface(decoded.get(), &rows, viewOf(strip).get(), nullptr) != 0) return false;
-        take(std::move(strip), top);
+void Bitmap::decode(const std::string& path, PixelSize size, const StripTaker& take) {
+    if (const std::unique_ptr<PngRows> png = PngRows::open(path, size)) {
+        cutIntoStrips(
+            size, [&](Bitmap& strip, int) { png->read(strip); }, take);
+        return;
     }
-    return true;
+    const Surface whole = decodeWhole(path, size);
+    const auto copy = [&](const Bitmap& strip, int top) {
+        const SDL_Rect rows{0, top, strip.width, strip.height};
+        if (SDL_BlitSurface(whole.get(), &rows, viewOf(strip).get(), nullptr) != 0) {
+            throw std::runtime_error(SDL_GetError());
+        }
+    };
+    cutIntoStrips(size, copy, take);
 }
 
 bool Bitmap::savePng(const std::string& path) const {

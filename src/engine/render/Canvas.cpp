@@ -149,6 +149,7 @@ void Canvas::addQuad(const std::shared_ptr<Texture>& texture, const Rect& uv, co
     const auto alpha = static_cast<std::uint8_t>(opacity);
     Step& step = stepFor(texture, bounds);
     step.bounds = step.quads.empty() ? bounds : united(step.bounds, bounds);
+    step.faint = (step.quads.empty() || step.faint) && alpha < 255;
     step.quads.push_back({corners, uv, state.tint * Color{alpha, alpha, alpha},
                           state.blend == Blend::Add ? std::uint8_t{0} : alpha});
 }

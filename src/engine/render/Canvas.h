@@ -41,6 +41,8 @@ public:
         Rect clip;
         // Around all the quads.
         Rect bounds;
+        // Whether all of them are translucent, as while they fade in.
+        bool faint = false;
         std::vector<Quad> quads;
     };
 

@@ -13,12 +13,6 @@ using Kind = Canvas::Step::Kind;
 constexpr std::size_t kCorners = 4;
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 
-void prepareTextures(const Canvas& canvas) {
-    for (const Canvas::Step& step : canvas.steps()) {
-        if (step.texture) step.texture->prepare();
-    }
-}
-
 SDL_Color straightColor(SDL_Color color) {
     if (color.a == 0) return {color.r, color.g, color.b, SDL_ALPHA_OPAQUE};
     const auto divided = [&](Uint8 value) {
@@ -44,17 +38,32 @@ Rect onWholeTexels(const Rect& uv, const Texture& texture) {
 
 }  // namespace
 
+// What is still faint can do without its picture for a few frames. So a pop-up opens at once, and its sheet
+// is decoded while it fades in.
+void Compositor::prepareTextures(const Canvas& canvas, Patience patience) {
+    for (const Canvas::Step& step : canvas.steps()) {
+        if (step.texture) step.texture->request();
+    }
+    device_.receiveImages();
+    for (const Canvas::Step& step : canvas.steps()) {
+        if (!step.texture) continue;
+        const bool canWait = patience == Patience::SkipFaint && step.faint && step.texture->isArriving();
+        if (!canWait) step.texture->prepare();
+    }
+}
+
 void Compositor::paintWindow(const Canvas& canvas) {
-    prepareTextures(canvas);
+    prepareTextures(canvas, device_.defersTextures() ? Patience::WaitForAll : Patience::SkipFaint);
     device_.window().beginFrame();
     layersUsed_ = 0;
     const float scale = device_.pixelsPerUnit();
     play(canvas, device_.window().pictureSize(), {scale, scale});
     layers_.resize(layersUsed_);
+    device_.endFrame();
 }
 
 Bitmap Compositor::paintBitmap(const Canvas& canvas, PixelSize size) {
-    prepareTextures(canvas);
+    prepareTextures(canvas, Patience::WaitForAll);
     const Size screen = device_.screenSize();
     enterLayer(size);
     play(canvas, size,
@@ -88,7 +97,7 @@ void Compositor::play(const Canvas& canvas, PixelSize size, Vec2 scale) {
 
 void Compositor::draw(const Canvas::Step& step) {
     const Texture* texture = step.texture.get();
-    if (texture && !texture->handle()) return;
+    if (texture && (!texture->handle() || texture->isArriving())) return;
     setClip(step.clip);
     if (!device_.premultiplies()) return drawStraight(step);
     const Vec2 extent = texture ? texture->extent() : Vec2{};

@@ -29,6 +29,9 @@ private:
         bool erasing;
     };
 
+    enum class Patience { WaitForAll, SkipFaint };
+
+    void prepareTextures(const Canvas& canvas, Patience patience);
     void play(const Canvas& canvas, PixelSize size, Vec2 scale);
     void draw(const Canvas::Step& step);
     void drawStraight(const Canvas::Step& step);

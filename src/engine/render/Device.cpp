@@ -7,6 +7,14 @@
 #include "platform/Log.h"
 
 namespace engine {
+namespace {
+
+// Halved images never come near it; at full size it holds a level with its effects.
+constexpr std::size_t kImageBudget = std::size_t{80} << 20U;
+// Smaller ones are effects that come and go, and would save too little for the wait when they next do.
+constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
+
+}  // namespace
 
 Device::~Device() {
     releaseTextures();
@@ -31,16 +39,51 @@ Bitmap Device::readPixels(PixelSize size) const {
     return bitmap;
 }
 
+std::vector<ImageTexture*> Device::images() const {
+    std::vector<ImageTexture*> found;
+    for (Texture* texture : textures_) {
+        if (auto* image = dynamic_cast<ImageTexture*>(texture)) found.push_back(image);
+    }
+    return found;
+}
+
+void Device::receiveImages() {
+    // Making a texture is the slow part, so only one is begun in a frame.
+    bool begun = false;
+    for (ImageTexture* image : images()) {
+        const bool isNew = !image->handle();
+        if (isNew && begun) continue;
+        image->receive(false);
+        begun = begun || (isNew && image->handle());
+    }
+}
+
+bool Device::hasImagesArriving() const {
+    return std::ranges::any_of(textures_, &Texture::isArriving);
+}
+
+bool Device::makeRoom(std::size_t bytes) {
+    std::vector<ImageTexture*> held = images();
+    std::erase_if(held, [](const ImageTexture* image) { return !image->handle(); });
+    std::ranges::sort(held, {}, &ImageTexture::lastWanted);
+    for (const ImageTexture* image : held) bytes += image->bytes();
+
+    for (ImageTexture* image : held) {
+        if (bytes <= kImageBudget || image->lastWanted() == frame_) break;
+        if (image->bytes() < kLeastWorthFreeing || image->isArriving()) continue;
+        bytes -= image->bytes();
+        image->release();
+    }
+    return bytes <= kImageBudget;
+}
+
 void Device::releaseTextures() {
     for (Texture* texture : textures_) texture->release();
 }
 
 std::size_t Device::textureBytes() const {
     std::size_t bytes = 0;
-    for (const Texture* texture : textures_) {
-        const PixelSize size = texture->size();
-        bytes += static_cast<std::size_t>(size.width) * size.height * Bitmap::kChannels;
-    }
+    for (const Texture* texture : textures_) bytes += texture->bytes();
     return bytes;
 }
 

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
 namespace engine {
 
+class ImageTexture;
 class Texture;
 
 class Device {
@@ -32,6 +35,18 @@ public:
     // The present target, inside its viewport.
     Bitmap readPixels(PixelSize size) const;
 
+    // The number of the frame that is being painted, or else of the next.
+    std::uint64_t frame() const { return frame_; }
+    void endFrame() { ++frame_; }
+
+    // Uploads whatever has been decoded on the side, and waits for nothing.
+    void receiveImages();
+    bool hasImagesArriving() const;
+    // Where that many more bytes would exceed the budget for images, frees the pixels of large ones that this
+    // frame does not want, the longest unwanted first. They are decoded again if they are. Says whether
+    // that was enough.
+    bool makeRoom(std::size_t bytes);
+
     // Frees every texture's pixels; each makes them again when it is next painted.
     void releaseTextures();
     std::size_t textureCount() const { return textures_.size(); }
@@ -40,8 +55,11 @@ public:
 private:
     friend class Texture;
 
+    std::vector<ImageTexture*> images() const;
+
     platform::Window& window_;
     Size screenSize_;
+    std::uint64_t frame_ = 1;
     std::optional<bool> premultiplies_;
     std::unordered_set<Texture*> textures_;
 };

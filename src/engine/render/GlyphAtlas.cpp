@@ -7,19 +7,20 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 512;
 // When these are full the atlas starts afresh, and takes in only the glyphs that are still in use.
-constexpr int kMostPages = 3;
+constexpr int kMostPages = 12;
 // Clear pixels around each glyph, so that filtering never reaches its neighbour.
 constexpr int kGutter = 1;
 
 GlyphBox withGutter(const GlyphBox& box) {
-    return {box.left - kGutter, box.top + kGutter, {box.size.width + 2 * kGutter, box.size.height + 2 * kGutter}};
+    return {
+        box.left - kGutter, box.top + kGutter, {box.size.width + 2 * kGutter, box.size.height + 2 * kGutter}};
 }
 
 Rect toRect(int x, int y, PixelSize size, float scale = 1) {
-    return {static_cast<float>(x) * scale, static_cast<float>(y) * scale, static_cast<float>(size.width) * scale,
-            static_cast<float>(size.height) * scale};
+    return {static_cast<float>(x) * scale, static_cast<float>(y) * scale,
+            static_cast<float>(size.width) * scale, static_cast<float>(size.height) * scale};
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ public:
         const GlyphBox cell = withGutter(box);
         Shelf* shelf = shelfFor(cell.size);
         if (!shelf) return std::nullopt;
-        const Entry& entry = entries_.emplace_back(Entry{font.shared_from_this(), shape, cell, shelf->used, shelf->y});
+        const Entry& entry =
+            entries_.emplace_back(Entry{font.shared_from_this(), shape, cell, shelf->used, shelf->y});
         shelf->used += cell.size.width;
         return toRect(entry.x + kGutter, entry.y + kGutter, box.size, 1.0F / kPageSide);
     }

@@ -27,6 +27,8 @@ public:
     void paintFrame(const std::function<void(Canvas&)>& record);
     // What was painted last.
     Bitmap readPixels();
+    // Waits until the graphics card has done all that it was given.
+    void finish();
 
     // The node as it looks on the screen now, blurred, as a picture of the whole screen.
     FramePtr blur(const Node& node);

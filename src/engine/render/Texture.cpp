@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <SDL_render.h>
 
+#include "engine/render/Decoder.h"
 #include "engine/render/Device.h"
 #include "platform/Log.h"
 
@@ -20,6 +22,10 @@ Texture::~Texture() {
 
 void Texture::release() {
     if (handle_) SDL_DestroyTexture(std::exchange(handle_, nullptr));
+}
+
+std::size_t Texture::bytes() const {
+    return static_cast<std::size_t>(size().width) * size().height * Bitmap::kChannels;
 }
 
 bool Texture::create(Use use) {
@@ -41,21 +47,56 @@ void Texture::upload(Bitmap bitmap, int x, int y) {
 ImageTexture::ImageTexture(Device& device, std::string fullPath, PixelSize fileSize)
     : Texture(device), fullPath_(std::move(fullPath)), fileSize_(fileSize), halved_(wantsHalf()) {}
 
+ImageTexture::~ImageTexture() = default;
+
 bool ImageTexture::wantsHalf() const {
     return device().pixelsPerUnit() <= kPixelsPerUnit / 2;
 }
 
-void ImageTexture::prepare() {
-    if (broken_ || (handle() && halved_ == wantsHalf())) return;
+void ImageTexture::request() {
+    lastWanted_ = device().frame();
+    startDecoding();
+}
+
+void ImageTexture::prefetch() {
+    lastWanted_ = std::max(lastWanted_, device().frame() - 1);
+    startDecoding();
+}
+
+void ImageTexture::startDecoding() {
+    if (broken_ || ((handle() || decoder_) && halved_ == wantsHalf())) return;
+    release();
     halved_ = wantsHalf();
-    const auto takeStrip = [this](Bitmap strip, int top) {
-        strip.premultiply();
-        upload(halved_ ? strip.halved() : std::move(strip), 0, halved_ ? top / 2 : top);
-    };
-    if (create() && Bitmap::decode(fullPath_, fileSize_, takeStrip)) return;
+    decoder_ = std::make_unique<Decoder>(fullPath_, fileSize_, halved_);
+}
+
+void ImageTexture::prepare() {
+    request();
+    receive(true);
+}
+
+void ImageTexture::receive(bool wait) {
+    if (!decoder_) return;
+    while (std::optional<Decoder::Strip> strip = decoder_->take(wait)) {
+        if (strip->top == 0) {
+            if (!device().makeRoom(bytes()) && lastWanted_ != device().frame()) return decoder_.reset();
+            if (!create()) return fail(SDL_GetError());
+        } else if (!handle()) {
+            // The strips before this one have gone with a lost device.
+            decoder_ = std::make_unique<Decoder>(fullPath_, fileSize_, halved_);
+            continue;
+        }
+        upload(std::move(strip->pixels), 0, strip->top);
+    }
+    if (!decoder_->hasEnded()) return;
+    if (const auto failure = std::exchange(decoder_, nullptr)->failure()) fail(*failure);
+}
+
+void ImageTexture::fail(const std::string& reason) {
+    decoder_.reset();
     release();
     broken_ = true;
-    platform::fault("Cannot load the image {}: {}", fullPath_, SDL_GetError());
+    platform::fault("Cannot load the image {}: {}", fullPath_, reason);
 }
 
 PixelSize ImageTexture::size() const {

@@ -2,6 +2,8 @@
 // is first painted, follow the window's resolution and outlive a lost device.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -10,6 +12,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Decoder;
 class Device;
 
 class Texture {
@@ -18,6 +21,12 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Says that it is about to be painted, so that slow work can begin on the side.
+    virtual void request() {}
+    // The same for one that will probably be painted soon, as far as there is memory to spare.
+    virtual void prefetch() {}
+    // Whether that work is still going on; `prepare` would wait for it.
+    virtual bool isArriving() const { return false; }
     // Brings the pixels up to date. Never call it while painting: it may itself paint.
     virtual void prepare() = 0;
     // Null before `prepare`, and when that has failed.
@@ -26,6 +35,7 @@ public:
 
     // As held by the renderer, or as it will be.
     virtual PixelSize size() const = 0;
+    std::size_t bytes() const;
     // The part of the texture that the picture fills, 0 to 1 each way.
     virtual Vec2 extent() const { return {1, 1}; }
 
@@ -48,27 +58,40 @@ private:
     SDL_Texture* handle_ = nullptr;
 };
 
-// The picture of an image file. The renderer has no mipmaps and would alias below half size, so on a screen of
-// up to one pixel a unit it holds the picture halved, which also takes a quarter of the memory.
+// The picture of an image file. The renderer has no mipmaps and would alias below half size, so on a screen
+// of up to one pixel a unit it holds the picture halved, which also takes a quarter of the memory.
 class ImageTexture : public Texture {
 public:
     static constexpr float kPixelsPerUnit = 2;
 
     ImageTexture(Device& device, std::string fullPath, PixelSize fileSize);
+    ~ImageTexture() override;
 
     PixelSize fileSize() const { return fileSize_; }
 
+    void request() override;
+    void prefetch() override;
+    bool isArriving() const override { return decoder_ != nullptr; }
     void prepare() override;
     PixelSize size() const override;
     Vec2 extent() const override;
 
+    // Uploads what has been decoded so far, or waits for all of it.
+    void receive(bool wait);
+    // The device's frame in which it was last requested; a prefetch counts as the frame before.
+    std::uint64_t lastWanted() const { return lastWanted_; }
+
 private:
     bool wantsHalf() const;
+    void startDecoding();
+    void fail(const std::string& reason);
 
     std::string fullPath_;
     PixelSize fileSize_;
     bool halved_;
     bool broken_ = false;
+    std::uint64_t lastWanted_ = 0;
+    std::unique_ptr<Decoder> decoder_;
 };
 
 // A texture to paint into.

@@ -12,8 +12,8 @@
 #include "app/ui/ChallengeKeys.h"
 #include "app/ui/WordCard.h"
 #include "app/utils/userdata_util.h"
+#include "driver/Player.h"
 #include "play/whole/Reach.h"
-#include "support/game/Player.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void Pathfinder::getOn() {
 
 std::string Pathfinder::answer() const {
     using namespace app::userdata_util;
-    if (!Global.role->isChallenge) return Global.role->canOpenGame() ? Player(driver_).answer() : "";
+    if (!Global.role->isChallenge) return Global.role->canOpenGame() ? driver::Player(driver_).answer() : "";
     const auto stage = app::rules::ChallengeStageInfo::parse(get_str(app::challenge_key::kInfo));
     return stage ? stage->words.at(static_cast<std::size_t>(get_int(app::challenge_key::kRow) - 1)) : "";
 }

@@ -9,7 +9,6 @@
 #include "engine/render/Painter.h"
 #include "play/whole/Ledger.h"
 #include "play/whole/WholeGameTest.h"
-#include "support/game/Player.h"
 
 namespace {
 

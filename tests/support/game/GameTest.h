@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "driver/Driver.h"
+#include "driver/Player.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
+
+using driver::Player;
 
 class GameTest : public ::testing::Test {
 protected:

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "support/game/GameTest.h"
-#include "support/game/Player.h"
 
 class LevelTest : public GameTest {
 protected:

@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "app/Global.h"
+#include "app/define/SharedAssets.h"
 #include "app/define/WndName.h"
 #include "app/manager/DataManager.h"
 #include "app/manager/SceneManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/UserStrategy/UserStrategy.h"
 #include "app/module/charge/ChargeManager.h"
+#include "app/module/main/LobbyWnd.h"
 #include "app/utils/PlatformTool.h"
 #include "app/utils/UiHelpers.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Painter.h"
 #include "engine/widget/LoadingBar.h"
 #include "platform/Errors.h"
 #include "platform/Log.h"
@@ -92,6 +96,18 @@ void EnterGameWnd::loadingFinish() {
     if (!isHot || !isDict) return;
     const double delay = std::clamp(kShortestStay - (now() - startTime), kFullBarTime, kShortestStay);
     after(delay, [] { Global.sceneMgr->enterGameScene(); });
+    after(0, [this] { warmUp(); });
+}
+
+// The rest of the stay is idle, and is spent on what would otherwise hold up a frame of play.
+void EnterGameWnd::warmUp() const {
+    engine::Assets& assets = Director::get().assets();
+    assets.loadSheet(sheetPath(LobbyWnd::kSheet));
+    Skeleton::preload(Anim::Logo);
+    // Every level and every prize draws on it, and each prize would drop it again.
+    assets.keepSheet(sheetPath(Sheet::Game));
+    // The graphics driver compiles its shaders for a blur at the first one.
+    Director::get().painter().blur(*this);
 }
 
 void EnterGameWnd::setLoadingPercent(int percent) const {

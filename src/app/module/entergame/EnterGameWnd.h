@@ -33,6 +33,8 @@ public:
     void loadCallBack();
 
 private:
+    void warmUp() const;
+
     void loadingFinish();
 
     double startTime;

@@ -56,7 +56,7 @@ mainWnd::mainWnd()
 
 Skeleton& mainWnd::addScenery() {
     addLandscape(*this, kLandscapeZ);
-    Skeleton& title = addOnce(*this, "Logo/Logo", "in", {screenCenter(), heightScale(), kTitleZ});
+    Skeleton& title = addOnce(*this, Anim::Logo, "in", {screenCenter(), heightScale(), kTitleZ});
     title.playNext("loop", Skeleton::Mode::Loop);
     return title;
 }

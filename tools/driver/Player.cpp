@@ -1,4 +1,4 @@
-#include "support/game/Player.h"
+#include "driver/Player.h"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +13,10 @@
 #include "app/ui/WordCard.h"
 #include "app/utils/userdata_util.h"
 
+namespace driver {
 namespace {
 
 using app::Global;
-using driver::DriverError;
 
 constexpr double kPatience = 60;
 constexpr double kOpenEffectTime = 0.6;
@@ -163,3 +163,5 @@ engine::Node& Player::keyboard() const {
     const engine::Node* lesson = driver_.find("TutorialWnd");
     return lesson != nullptr ? *lesson->find("Node_Cards") : driver_.node("Panel_Cards");
 }
+
+}  // namespace driver

@@ -8,9 +8,11 @@
 
 #include "driver/Driver.h"
 
+namespace driver {
+
 class Player {
 public:
-    explicit Player(driver::Driver& driver) : driver_(driver) {}
+    explicit Player(Driver& driver) : driver_(driver) {}
 
     // Of the level in progress.
     int level() const;
@@ -49,5 +51,7 @@ private:
     void await(const std::function<bool()>& condition, const std::string& what);
     engine::Node& keyboard() const;
 
-    driver::Driver& driver_;
+    Driver& driver_;
 };
+
+}  // namespace driver

@@ -107,8 +107,7 @@ std::string archiveOf(std::string_view input, const Marks& marks) {
 }  // namespace
 
 void readRecords(std::string_view input) {
-    const json value = parseCase(input);
-    const std::string text = value.is_structured() ? bytesOf(value) : std::string(input);
+    const std::string text(input);
     readSaves(text);
     readStoreReplies(text);
     readUpdateFiles(text);

@@ -7,7 +7,7 @@
 //   "purchase"      a purchase, which answers can quote as <purchase> and prove with <signature>
 //   "server"        the download server's files by path; <server> is its address
 //   "tables"        patched tables by name
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "app/Global.h"
 #include "app/rules/Picks.h"
@@ -106,8 +106,7 @@ void play(Driver& game, const json& given) {
     } catch (const driver::DriverError& error) {
         // A publisher can patch in a level that cannot be won, but not one that breaks the game.
         if (given.contains("tables")) return;
-        const std::vector<std::string> faults = game.takeFaults();
-        throw std::runtime_error(faults.empty() ? error.what() : faults.front());
+        throw std::runtime_error(fmt::format("{}; open are {}; faults: {}", error.what(), fmt::join(game.windows(), ", "), fmt::join(game.takeFaults(), ", ")));
     }
 }
 

@@ -32,11 +32,14 @@ public:
         await("MainWnd");
         game_.wait(1);
         seeOffPrize();
+        // The lobby takes no taps until it has looked for its next pop-up.
+        game_.wait(kPause);
         if (!shows("DailyLuckyWheelWnd")) return;
         game_.wait(kPause);
         if (tapIfShown("DailyLuckyWheelWnd/spin_btn")) await("PrizeWnd");
         seeOffPrize();
         close("DailyLuckyWheelWnd", "close_Btn");
+        game_.wait(kPause);
     }
 
     void playLevel() {

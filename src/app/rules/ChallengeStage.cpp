@@ -1,6 +1,7 @@
 #include "app/rules/ChallengeStage.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -40,7 +41,11 @@ std::optional<ChallengeStageInfo> ChallengeStageInfo::parse(std::string_view tex
     json object = decode(text);
     if (!object.is_object() || object["ver"] != kStageVersion) return std::nullopt;
 
-    ChallengeStageInfo stage{.cards = decodeKeyboard(object["cards"].dump()).value_or("")};
+    // Writing JSON out is recursive, so lists within lists could overflow the stack.
+    const json& cards = object["cards"];
+    if (std::any_of(cards.begin(), cards.end(), std::mem_fn(&json::is_structured))) return std::nullopt;
+
+    ChallengeStageInfo stage{.cards = decodeKeyboard(cards.dump()).value_or("")};
     const json& words = object["words"];
     if (!words.is_array() || words.empty() || words.size() > kMostRows) return std::nullopt;
     for (const json& word : words) {

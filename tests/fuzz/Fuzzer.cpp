@@ -47,7 +47,8 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) try {
     std::abort();
 }
 
-std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                    unsigned seed) {
     app::rules::Random random(seed);
     if (random.between(1, 10) <= target->jsonShare) {
         if (fuzz::json value = fuzz::parseCase(textOf(data, size)); value.is_structured()) {

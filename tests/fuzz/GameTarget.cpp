@@ -28,11 +28,16 @@ using driver::Driver;
 constexpr std::int64_t kStartTime = 1'772'452'800;
 
 void storeValues(platform::Store& store, const json& given) {
-    json values{{"Last_login_day", 20260302},   {"level", 35},
-                {"coin", 1000},                 {"tutorial_item_30201", true},
-                {"tutorial_item_30301", true},  {"tutorial_item_30401", true},
-                {"tutorial_challenge", true},   {"tutorial_snake", true},
-                {"challenge_time", kStartTime}, {"LastWheelCollectTime", kStartTime}};
+    json values{{"Last_login_day", 20260302},
+                {"level", 35},
+                {"coin", 1000},
+                {"tutorial_item_30201", true},
+                {"tutorial_item_30301", true},
+                {"tutorial_item_30401", true},
+                {"tutorial_challenge", true},
+                {"tutorial_snake", true},
+                {"challenge_time", kStartTime},
+                {"LastWheelCollectTime", kStartTime}};
     if (given.is_object()) values.update(given);
     for (const auto& entry : values.items()) {
         const json& value = entry.value();
@@ -100,13 +105,21 @@ struct StoreKeys {
     std::string standIn = platform::RsaSigner::generate().privateKey();
 };
 
+// A table may name a picture, a level or a length of word that is not there. The game says so and goes on.
+bool isPublishersMistake(std::string_view fault) {
+    return !fault.starts_with("GAME ERROR") || fault.starts_with("GAME ERROR: the tables lack") ||
+           fault.starts_with("GAME ERROR: no word has");
+}
+
 void play(Driver& game, const json& given) {
     try {
         visit(game, bytesOf(member(given, "visit")));
     } catch (const driver::DriverError& error) {
         // A publisher can patch in a level that cannot be won, but not one that breaks the game.
         if (given.contains("tables")) return;
-        throw std::runtime_error(fmt::format("{}; open are {}; faults: {}", error.what(), fmt::join(game.windows(), ", "), fmt::join(game.takeFaults(), ", ")));
+        throw std::runtime_error(fmt::format("{}; open are {}; faults: {}", error.what(),
+                                             fmt::join(game.windows(), ", "),
+                                             fmt::join(game.takeFaults(), ", ")));
     }
 }
 
@@ -149,8 +162,7 @@ void playCase(std::string_view input) {
     play(game, given);
 
     for (const std::string& fault : game.takeFaults()) {
-        // A table may name a picture or a piece of music that is not there.
-        require(given.contains("tables") && !fault.starts_with("GAME ERROR"), fault);
+        require(given.contains("tables") && isPublishersMistake(fault), fault);
     }
     const bool maySell = options.platform != platform::Target::Android ||
                          given.dump().find("<signature>") != std::string::npos;

@@ -40,7 +40,8 @@ json damagedAsText(const json& value) {
 
 json nearby(const json& number, Random& random) {
     constexpr std::int64_t kSteps[] = {1, 1, 2, 10, 3600, 86'400, 864'000};
-    const auto step = static_cast<std::uint64_t>(kSteps[random.index(std::size(kSteps))] * random.between(-2, 2));
+    const auto step =
+        static_cast<std::uint64_t>(kSteps[random.index(std::size(kSteps))] * random.between(-2, 2));
     return static_cast<std::int64_t>(number.get<std::uint64_t>() + step);
 }
 
@@ -50,7 +51,8 @@ void changeLetter(std::string& word, Random& random) {
 }
 
 void reshape(json& container, Random& random) {
-    const auto entry = std::next(container.begin(), static_cast<std::ptrdiff_t>(random.index(container.size())));
+    const auto entry =
+        std::next(container.begin(), static_cast<std::ptrdiff_t>(random.index(container.size())));
     const json copy = *entry;
     if (random.between(0, 1) == 0) {
         container.erase(entry);

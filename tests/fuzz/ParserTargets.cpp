@@ -148,7 +148,8 @@ void unpackArchive(std::string_view input) {
         if (parent.starts_with(path + "/")) continue;
         require(unpacked, "a refused archive left " + path);
         require(path == target || path.starts_with(target + "/"), "an archive wrote " + path);
-        require(!entry.is_symlink() && (entry.is_regular_file() || entry.is_directory()), path + " is no file");
+        require(!entry.is_symlink() && (entry.is_regular_file() || entry.is_directory()),
+                path + " is no file");
         if (entry.is_regular_file()) bytes += entry.file_size();
     }
     require(bytes <= kLimits.bytes, "an archive is unpacked without bound");

@@ -1,5 +1,6 @@
 #include "app/rules/Wheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app::rules {
@@ -7,6 +8,8 @@ namespace {
 
 constexpr float kFullTurn = 360;
 constexpr float kTurns = 4;
+// A patched table may put several multipliers in a row, whose product would overflow.
+constexpr std::int64_t kLargestPrize = 1'000'000'000;
 
 }  // namespace
 
@@ -14,7 +17,9 @@ RewardList wheelRewards(const std::vector<WheelSegment>& drawn) {
     RewardList rewards;
     for (const WheelSegment& segment : drawn) {
         if (segment.reward_id == WheelSegment::kMultiplier) {
-            for (RewardItem& reward : rewards) reward.count *= segment.reward_num;
+            for (RewardItem& reward : rewards) {
+                reward.count = std::min(reward.count * segment.reward_num, kLargestPrize);
+            }
         } else {
             rewards.push_back({segment.reward_id, segment.reward_num});
         }

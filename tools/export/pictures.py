@@ -102,11 +102,8 @@ class _Exporter:
 
     def _write_image(self, path, image):
         data = io.BytesIO()
-        if path.suffix == ".jpg":
-            image.convert("RGB").save(data, "JPEG", quality=92, subsampling=0)
-        else:
-            opaque = image.getchannel("A").getextrema()[0] == 255
-            (image.convert("RGB") if opaque else image).save(data, "PNG")
+        opaque = image.getchannel("A").getextrema()[0] == 255
+        (image.convert("RGB") if opaque else image).save(data, "PNG")
         self._write(path, data.getvalue())
 
     def _write_json(self, path, value):
@@ -124,7 +121,7 @@ def _frame_folders(root):
 
 
 def _picture_name(name):
-    return Path(name if str(name).endswith((".png", ".jpg")) else f"{name}.png")
+    return Path(name if str(name).endswith(".png") else f"{name}.png")
 
 
 def _pixels(units):

@@ -28,7 +28,7 @@ std::shared_ptr<ImageTexture> openImage(Device& device, const std::string& path)
     const std::optional<std::string> fullPath = platform::System::get().files().find(path);
     if (!fullPath) throw AssetError(fmt::format("{}: no such file", path));
     const std::optional<PixelSize> size = Bitmap::measure(*fullPath);
-    if (!size) throw AssetError(fmt::format("{}: not a whole PNG or JPEG picture", path));
+    if (!size) throw AssetError(fmt::format("{}: not a whole PNG picture", path));
     return std::make_shared<ImageTexture>(device, *fullPath, *size);
 }
 
@@ -131,7 +131,7 @@ struct Assets::Impl {
     std::set<std::string> keptSheets;
     SharedCache<Frame> images;
     ByName<std::weak_ptr<const Frame>> frames;
-    ByName<std::shared_ptr<const void>> files;
+    std::map<std::type_index, ByName<std::shared_ptr<const void>>> files;
     std::optional<ByName<Color>> palette;
 };
 
@@ -213,13 +213,8 @@ std::string Assets::summary() const {
                        static_cast<double>(textureBytes()) / kMegabyte);
 }
 
-std::shared_ptr<const void> Assets::findCached(const std::string& path) const {
-    const auto found = impl_->files.find(path);
-    return found == impl_->files.end() ? nullptr : found->second;
-}
-
-void Assets::keepCached(const std::string& path, std::shared_ptr<const void> entry) {
-    impl_->files[path] = std::move(entry);
+std::shared_ptr<const void>& Assets::cacheEntry(std::type_index type, const std::string& path) {
+    return impl_->files[type][path];
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include "engine/render/Frame.h"
 
@@ -40,11 +41,12 @@ public:
     // A name of the palette, or "#rrggbb".
     std::optional<Color> color(std::string_view text);
 
-    // A parsed asset file, read once until the next purge. `load` returns null for a file it cannot read.
+    // A parsed asset file, read once until the next purge. Each type has entries of its own, since one asset
+    // may name another of the wrong kind.
     template <class T, class Load>
     std::shared_ptr<const T> cached(const std::string& path, Load load) {
-        std::shared_ptr<const void> entry = findCached(path);
-        if (!entry) keepCached(path, entry = load());
+        std::shared_ptr<const void>& entry = cacheEntry(typeid(T), path);
+        if (!entry) entry = load();
         return std::static_pointer_cast<const T>(entry);
     }
 
@@ -56,8 +58,8 @@ public:
     std::string summary() const;
 
 private:
-    std::shared_ptr<const void> findCached(const std::string& path) const;
-    void keepCached(const std::string& path, std::shared_ptr<const void> entry);
+    // Stays in its place until the next purge.
+    std::shared_ptr<const void>& cacheEntry(std::type_index type, const std::string& path);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

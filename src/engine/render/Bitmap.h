@@ -25,7 +25,7 @@ struct Bitmap {
 
     // Fully transparent.
     static Bitmap blank(PixelSize size);
-    // The size of a PNG or a JPEG file, by its full path and from its header alone; nothing when it is no
+    // The size of a PNG file, by its full path and from its header alone; nothing when it is no
     // picture, or is cut short.
     static std::optional<PixelSize> measure(const std::string& path);
     // Hands over such a file from the top, with straight alpha, in strips that start at even rows, until

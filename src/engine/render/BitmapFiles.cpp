@@ -33,40 +33,19 @@ bool endsWith(std::istream& file, std::string_view expected) {
     return continuesWith(file, expected);
 }
 
-int readBigEndian(std::istream& file, int bytes) {
+int readBigEndian(std::istream& file) {
     std::uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) value = value << 8U | static_cast<std::uint8_t>(file.get());
+    for (int i = 0; i < 4; ++i) value = value << 8U | static_cast<std::uint8_t>(file.get());
     return static_cast<int>(value);
 }
 
 std::optional<PixelSize> measurePng(std::istream& file) {
     using namespace std::string_view_literals;
     if (!continuesWith(file, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv)) return std::nullopt;
-    const int width = readBigEndian(file, 4);
-    const int height = readBigEndian(file, 4);
+    const int width = readBigEndian(file);
+    const int height = readBigEndian(file);
     if (!endsWith(file, "IEND\xae\x42\x60\x82")) return std::nullopt;
     return PixelSize{width, height};
-}
-
-// A JPEG file is a row of segments, each a marker and a length; the one that starts the frame has the size.
-std::optional<PixelSize> measureJpeg(std::istream& file) {
-    constexpr int kBaselineFrame = 0xffc0;
-    constexpr int kProgressiveFrame = 0xffc2;
-    if (!continuesWith(file, "\xff\xd8")) return std::nullopt;
-    while (file) {
-        const int marker = readBigEndian(file, 2);
-        const int length = readBigEndian(file, 2);
-        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
-            file.ignore();  // The bits a sample.
-            const int height = readBigEndian(file, 2);
-            const int width = readBigEndian(file, 2);
-            if (!endsWith(file, "\xff\xd9")) break;
-            return PixelSize{width, height};
-        }
-        if (length < 2) break;
-        file.ignore(length - 2);
-    }
-    return std::nullopt;
 }
 
 void cutIntoStrips(PixelSize size, const std::function<void(Bitmap& strip, int top)>& fill,
@@ -93,7 +72,7 @@ Surface decodeWhole(const std::string& path, PixelSize size) {
 
 std::optional<PixelSize> Bitmap::measure(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::optional<PixelSize> size = file.peek() == 0xff ? measureJpeg(file) : measurePng(file);
+    const std::optional<PixelSize> size = measurePng(file);
     const auto isSane = [](int side) { return side > 0 && side <= kLongestSide; };
     return size && isSane(size->width) && isSane(size->height) ? size : std::nullopt;
 }

@@ -44,7 +44,7 @@ private:
 };
 
 BitmapFont::BitmapFont(const std::string& path, const std::string& description) {
-    std::unordered_map<char32_t, FramePtr> pages;
+    FramePtr page;
     float base = 0;
     std::istringstream lines(description);
     for (std::string text; std::getline(lines, text);) {
@@ -58,13 +58,10 @@ BitmapFont::BitmapFont(const std::string& path, const std::string& description) 
             metrics_.middle = toEms(base) - metrics_.lineHeight / 2;
         } else if (line.tag() == "page") {
             const std::string image = std::filesystem::path(path).replace_filename(line.text("file"));
-            pages[line.code("id")] = Director::get().assets().image(image);
+            page = Director::get().assets().image(image);
         } else if (line.tag() == "char") {
-            const FramePtr page = pages[pages.size() > 1 ? line.code("page") : 0];
             if (!page) throw std::runtime_error("its picture is missing");
             addGlyph(line, *page, base);
-        } else if (line.tag() == "kerning") {
-            kerning_[pairKey(line.code("first"), line.code("second"))] = toEms(line.number("amount"));
         }
     }
     if (glyphs_.empty()) throw std::runtime_error("it has no characters");
@@ -74,7 +71,8 @@ BitmapFont::BitmapFont(const std::string& path, const std::string& description) 
 }
 
 void BitmapFont::addGlyph(const Line& line, const Frame& page, float base) {
-    const Size pixels{page.size.width * ImageTexture::kPixelsPerUnit, page.size.height * ImageTexture::kPixelsPerUnit};
+    const Size pixels{page.size.width * ImageTexture::kPixelsPerUnit,
+                      page.size.height * ImageTexture::kPixelsPerUnit};
     const Rect rect{line.number("x"), line.number("y"), line.number("width"), line.number("height")};
     if (rect.x < 0 || rect.y < 0 || rect.right() > pixels.width || rect.top() > pixels.height) {
         throw std::runtime_error("a character lies outside its picture");
@@ -83,8 +81,8 @@ void BitmapFont::addGlyph(const Line& line, const Frame& page, float base) {
     glyph.frame.texture = page.texture;
     glyph.frame.uv = {rect.x / pixels.width, rect.y / pixels.height, rect.width / pixels.width,
                       rect.height / pixels.height};
-    glyph.box = {toEms(line.number("xoffset")), toEms(base - line.number("yoffset") - rect.height), toEms(rect.width),
-                 toEms(rect.height)};
+    glyph.box = {toEms(line.number("xoffset")), toEms(base - line.number("yoffset") - rect.height),
+                 toEms(rect.width), toEms(rect.height)};
     glyph.advance = toEms(line.number("xadvance"));
 }
 
@@ -95,11 +93,6 @@ float BitmapFont::toEms(float pixels) const {
 float BitmapFont::advance(char32_t code) const {
     const auto found = glyphs_.find(code);
     return found == glyphs_.end() ? 0 : found->second.advance;
-}
-
-float BitmapFont::kerning(char32_t left, char32_t right) const {
-    const auto found = kerning_.find(pairKey(left, right));
-    return found == kerning_.end() ? 0 : found->second;
 }
 
 void BitmapFont::draw(Canvas& canvas, const GlyphRun& run, const DrawState& state) const {

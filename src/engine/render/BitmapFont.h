@@ -15,7 +15,6 @@ public:
     BitmapFont(const std::string& path, const std::string& description);
 
     float advance(char32_t code) const override;
-    float kerning(char32_t left, char32_t right) const override;
     void draw(Canvas& canvas, const GlyphRun& run, const DrawState& state) const override;
 
 private:
@@ -31,7 +30,6 @@ private:
     float toEms(float pixels) const;
 
     std::unordered_map<char32_t, Glyph> glyphs_;
-    std::unordered_map<std::uint64_t, float> kerning_;
 };
 
 }  // namespace engine

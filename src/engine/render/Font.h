@@ -44,12 +44,10 @@ public:
 
     const Metrics& metrics() const { return metrics_; }
     virtual float advance(char32_t code) const = 0;
-    virtual float kerning(char32_t left, char32_t right) const = 0;
+    virtual float kerning(char32_t /*left*/, char32_t /*right*/) const { return 0; }
     virtual void draw(Canvas& canvas, const GlyphRun& run, const DrawState& state) const = 0;
 
 protected:
-    static std::uint64_t pairKey(char32_t left, char32_t right) { return std::uint64_t{left} << 32U | right; }
-
     Metrics metrics_;
 };
 

@@ -140,7 +140,7 @@ const TrueTypeFont::Measured& TrueTypeFont::measured(char32_t code) const {
 float TrueTypeFont::kerning(char32_t left, char32_t right) const {
     constexpr char32_t kFirstSurrogate = 0xd800;
     if (std::max(left, right) >= kFirstSurrogate) return 0;
-    const auto [entry, isNew] = kerning_.try_emplace(pairKey(left, right));
+    const auto [entry, isNew] = kerning_.try_emplace(std::uint64_t{left} << 32U | right);
     if (isNew) {
         const Measured first = measured(left);
         const Measured second = measured(right);

@@ -14,7 +14,6 @@ struct Scheduler::Timer {
     platform::Lifetime::Watch owner;
     double interval;
     std::function<void(double)> callback;
-    bool once = false;
     // What a frame overshoots counts towards the next call, so a long run keeps its beat.
     double untilDue = interval;
     double sinceCall = 0;
@@ -23,8 +22,8 @@ struct Scheduler::Timer {
         untilDue -= seconds;
         sinceCall += seconds;
         if (untilDue > kTimeTolerance) return;
-        untilDue = interval > 0 ? interval + std::fmod(untilDue - kTimeTolerance, interval) + kTimeTolerance : 0;
-        if (once) owner = {};
+        untilDue =
+            interval > 0 ? interval + std::fmod(untilDue - kTimeTolerance, interval) + kTimeTolerance : 0;
         platform::guarded(callback, std::exchange(sinceCall, 0));
     }
 };
@@ -34,15 +33,9 @@ Scheduler::~Scheduler() = default;
 
 Scheduler::Handle Scheduler::schedule(const platform::Lifetime& owner, double interval,
                                       std::function<void(double)> callback) {
-    timers_.push_back(std::make_unique<Timer>(Timer{++lastHandle_, owner.watch(), interval, std::move(callback)}));
+    timers_.push_back(
+        std::make_unique<Timer>(Timer{++lastHandle_, owner.watch(), interval, std::move(callback)}));
     return lastHandle_;
-}
-
-Scheduler::Handle Scheduler::scheduleOnce(const platform::Lifetime& owner, double delay,
-                                          std::function<void()> callback) {
-    const Handle handle = schedule(owner, delay, [callback = std::move(callback)](double) { callback(); });
-    timers_.back()->once = true;
-    return handle;
 }
 
 void Scheduler::unschedule(Handle handle) {
@@ -58,7 +51,8 @@ void Scheduler::advance(double seconds) {
         if (timers_[index]->owner.alive()) timers_[index]->advance(scaled);
     }
 
-    // What a callback holds may use the scheduler as it is freed, so that waits until the list is whole again.
+    // What a callback holds may use the scheduler as it is freed, so that waits until the list is whole
+    // again.
     std::vector<std::unique_ptr<Timer>> ended;
     for (auto& timer : timers_) {
         if (!timer->owner.alive()) ended.push_back(std::move(timer));
@@ -67,8 +61,8 @@ void Scheduler::advance(double seconds) {
 }
 
 std::size_t Scheduler::timerCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(timers_.begin(), timers_.end(), [](const auto& timer) { return timer->owner.alive(); }));
+    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(),
+                                                  [](const auto& timer) { return timer->owner.alive(); }));
 }
 
 }  // namespace engine

@@ -22,7 +22,6 @@ public:
     // Calls back every `interval` seconds (0: every frame), at most once a frame, with the time since its
     // last call. A timer added while the timers run starts counting with the next frame.
     Handle schedule(const platform::Lifetime& owner, double interval, std::function<void(double)> callback);
-    Handle scheduleOnce(const platform::Lifetime& owner, double delay, std::function<void()> callback);
     // Takes effect at once, also while the timers run.
     void unschedule(Handle handle);
 

@@ -87,7 +87,6 @@ void readCommon(Fields& fields, NodeDescription& node) {
 
 void readWidget(Fields& fields, NodeDescription& node) {
     fields.read("touch", node.touch, &AssetValue::flag);
-    fields.read("enabled", node.enabled, &AssetValue::flag);
 }
 
 void readFramedWidget(Fields& fields, NodeDescription& node) {
@@ -164,7 +163,6 @@ void readOwnFields(Fields& fields, NodeDescription& node, const AssetValue& type
             readWidget(fields, node);
             fields.read("frame", node.frame, &AssetValue::text);
             fields.read("selectedFrame", node.selectedFrame, &AssetValue::text);
-            fields.read("selected", node.selected, &AssetValue::flag);
             break;
         case Type::Bar:
             readFramedWidget(fields, node);

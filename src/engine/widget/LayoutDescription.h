@@ -13,7 +13,20 @@
 namespace engine {
 
 struct NodeDescription {
-    enum class Type { Node, Sprite, Label, Panel, Image, Button, CheckBox, Bar, Scroll, Field, Animation, Particles };
+    enum class Type {
+        Node,
+        Sprite,
+        Label,
+        Panel,
+        Image,
+        Button,
+        CheckBox,
+        Bar,
+        Scroll,
+        Field,
+        Animation,
+        Particles
+    };
 
     Type type = Type::Node;
     std::string name;
@@ -31,9 +44,8 @@ struct NodeDescription {
     bool cascade = true;
     bool visible = true;
 
-    // Widgets.
+    // Only ever set for a widget.
     std::optional<bool> touch;
-    bool enabled = true;
 
     // Pictures; an empty name is none.
     std::string frame;
@@ -42,7 +54,6 @@ struct NodeDescription {
     std::string disabledFrame;
     std::string selectedFrame;
     std::optional<Insets> insets;
-    bool selected = false;
     float percent = 100;
 
     // Labels and fields.

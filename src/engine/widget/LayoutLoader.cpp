@@ -60,12 +60,6 @@ std::unique_ptr<Node> makeButton(const NodeDescription& node) {
     return button;
 }
 
-std::unique_ptr<Node> makeCheckBox(const NodeDescription& node) {
-    auto box = std::make_unique<CheckBox>(frameNamed(node.frame), frameNamed(node.selectedFrame));
-    box->setSelected(node.selected);
-    return box;
-}
-
 std::unique_ptr<Node> makeBar(const NodeDescription& node) {
     auto bar = makeImage<LoadingBar>(node);
     bar->setPercent(node.percent);
@@ -102,7 +96,7 @@ std::unique_ptr<Node> make(const NodeDescription& node) {
         case Type::Button:
             return makeButton(node);
         case Type::CheckBox:
-            return makeCheckBox(node);
+            return std::make_unique<CheckBox>(frameNamed(node.frame), frameNamed(node.selectedFrame));
         case Type::Bar:
             return makeBar(node);
         case Type::Scroll:
@@ -130,10 +124,7 @@ void applyCommon(const NodeDescription& from, Node& node) {
     node.setOpacity(from.opacity);
     node.setCascadeOpacity(from.cascade);
     node.setVisible(from.visible);
-    if (auto* widget = dynamic_cast<Widget*>(&node)) {
-        if (from.touch) widget->setTouchEnabled(*from.touch);
-        widget->setEnabled(from.enabled);
-    }
+    if (from.touch) static_cast<Widget&>(node).setTouchEnabled(*from.touch);
 }
 
 std::unique_ptr<Node> build(const NodeDescription& description) {
@@ -164,9 +155,9 @@ std::shared_ptr<const LayoutDescription> readLayout(const std::string& path) {
 
 std::unique_ptr<Node> loadLayout(const std::string& path) {
     Assets& assets = Director::get().assets();
-    // The prefix keeps it apart from a file of another kind that is asked for as a layout by mistake.
-    const auto layout = assets.cached<LayoutDescription>("layout:" + path, [&path] { return readLayout(path); });
-    for (const std::string& sheet : layout->sheets) assets.loadSheet(std::string(Assets::kSheetFolder) + sheet);
+    const auto layout = assets.cached<LayoutDescription>(path, [&path] { return readLayout(path); });
+    for (const std::string& sheet : layout->sheets)
+        assets.loadSheet(std::string(Assets::kSheetFolder) + sheet);
     return build(layout->root);
 }
 

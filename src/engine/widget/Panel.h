@@ -10,9 +10,7 @@ public:
     explicit Panel(Size size = {});
 
     void setBackground(Color color, float opacity = 255);
-    float backgroundOpacity() const { return backgroundOpacity_; }
     // Children are neither drawn nor touched outside a clipping panel.
-    bool isClipping() const { return clipping_; }
     void setClipping(bool clipping) { clipping_ = clipping; }
 
     void visit(Canvas& canvas, const DrawState& parentState) const override;

@@ -13,7 +13,6 @@ public:
 
     Widget() = default;
 
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     // A disabled widget takes no touch, whatever `setTouchEnabled` says.
     bool isEnabled() const { return enabled_; }

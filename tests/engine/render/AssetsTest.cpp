@@ -46,7 +46,6 @@ TEST_F(AssetCache, AMalformedSheetIsAFaultThatNamesIt) {
     const std::string png = *system.files().read("two.png");
     writeAsset("short.png", png.substr(0, png.size() - 20));
     writeAsset("text.png", "no picture");
-    writeAsset("loop.jpg", std::string("\xff\xd8\xff\xe0\0\0", 6));
     for (
         const std::string_view json : {
             R"({"image": "two.png", "frames": )",
@@ -54,7 +53,6 @@ TEST_F(AssetCache, AMalformedSheetIsAFaultThatNamesIt) {
             R"({"image": "lost.png", "frames": {}})",
             R"({"image": "short.png", "frames": {}})",
             R"({"image": "text.png", "frames": {}})",
-            R"({"image": "loop.jpg", "frames": {}})",
             R"({"image": "two.png", "frames": {"a": {"rect": [0, 0, 4, 4]}, "b": {"rect": [90, 0, 10, 10]}}})",
             R"({"image": "two.png", "frames": {"a": {"rect": [0, 0, 0, 10]}}})",
         }) {

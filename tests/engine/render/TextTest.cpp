@@ -14,7 +14,6 @@ common lineHeight=40 base=40
 page id=0 file="two.png"
 char id=65 x=4 y=4 width=40 height=40 xoffset=0 yoffset=0 xadvance=48 page=0
 char id=66 x=52 y=4 width=40 height=40 xoffset=0 yoffset=0 xadvance=48 page=0
-kerning first=65 second=66 amount=-8
 )";
 
 class Lettering : public PictureTest {
@@ -121,14 +120,14 @@ TEST_F(Lettering, LabelsOfEverySizeShareOneDrawCall) {
     EXPECT_EQ(record().drawCalls(), 1);
 }
 
-TEST_F(Lettering, ABitmapFontScalesKernsAndSkipsWhatItLacks) {
+TEST_F(Lettering, ABitmapFontScalesAndSkipsWhatItLacks) {
     writeSheet("font/sheet");
     writeAsset("font/two.fnt", kBitmapFont);
-    EXPECT_FLOAT_EQ(measureText("AB", {.font = "font/two.fnt"}).width, 44);
+    EXPECT_FLOAT_EQ(measureText("AB", {.font = "font/two.fnt"}).width, 48);
     addLabel("AB?", {.font = "font/two.fnt", .fontSize = 40});
     const Bitmap picture = shot();
-    EXPECT_EQ(inkOf(picture, &Color::r), (Rect{356, 580, 40, 40}));
-    EXPECT_EQ(inkOf(picture, &Color::g), (Rect{396, 580, 40, 40}));
+    EXPECT_EQ(inkOf(picture, &Color::r), (Rect{352, 580, 40, 40}));
+    EXPECT_EQ(inkOf(picture, &Color::g), (Rect{400, 580, 40, 40}));
 }
 
 TEST_F(Lettering, AMalformedFontIsAFaultThatNamesItOnce) {

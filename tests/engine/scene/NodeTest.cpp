@@ -1,7 +1,6 @@
-#include "engine/scene/Node.h"
-
 #include "engine/EngineTest.h"
 #include "engine/scene/CutOut.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Probe.h"
 
 namespace engine {
@@ -177,7 +176,7 @@ TEST_F(Nodes, AHookThatThrowsDoesNotStopTheOthers) {
 
 TEST_F(Nodes, AHeldClockStopsTheSceneAndItsTimersButNotTheOverlay) {
     scene().after(0, [this] { story.emplace_back("action"); });
-    director.scheduler().scheduleOnce(scene().lifetime(), 0, [this] { story.emplace_back("timer"); });
+    director.scheduler().schedule(scene().lifetime(), 0, [this](double) { story.emplace_back("timer"); });
     director.overlay().after(0, [this] { story.emplace_back("overlay"); });
 
     director.holdClock(true);

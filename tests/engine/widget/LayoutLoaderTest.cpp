@@ -1,10 +1,9 @@
-#include "engine/widget/LayoutLoader.h"
-
 #include "engine/EngineTest.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Label.h"
 #include "engine/widget/Button.h"
+#include "engine/widget/LayoutLoader.h"
 #include "engine/widget/ScrollView.h"
 
 namespace engine {
@@ -75,7 +74,8 @@ TEST_F(Layouts, AScrollViewsChildrenStandInItsInnerAreaWhichStartsAtTheTop) {
 }
 
 TEST_F(Layouts, ALayoutBringsBackItsDroppedSheetWithoutBeingReadAgain) {
-    writeAsset("ui/csdResources/art.json", R"({"image": "art.png", "frames": {"a.png": {"rect": [0, 0, 8, 4]}}})");
+    writeAsset("ui/csdResources/art.json",
+               R"({"image": "art.png", "frames": {"a.png": {"rect": [0, 0, 8, 4]}}})");
     const Bitmap picture{8, 4, std::vector<std::uint8_t>(128, 255)};
     ASSERT_TRUE(picture.savePng(package.path() + "res/ui/csdResources/art.png"));
     EXPECT_EQ(load(R"({"sheets": ["art"], "type": "button", "frame": "a.png"})")->size(), (Size{4, 2}));
@@ -90,12 +90,22 @@ TEST_F(Layouts, AMissingFrameIsAFaultButTheWindowStillOpens) {
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("lost.png")));
 }
 
+TEST_F(Layouts, NamingAFileOfTheWrongKindIsAFaultAndNoCrash) {
+    const auto root = load(R"({"style": "card", "children": [
+        {"type": "particles", "particles": "ui/styles"},
+        {"type": "label", "text": "Hi", "font": "ui/styles.json"}
+    ]})");
+    EXPECT_EQ(root->children().back()->size().width, 0);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("particle system"), HasSubstr("font")));
+}
+
 TEST_F(Layouts, AMalformedLayoutNamesItsFileAndWhatIsWrong) {
     const std::pair<std::string, std::string> cases[] = {
         {"{", "parse error"},
         {"[]", "expected an object"},
         {std::string(100000, '['), "nested too deeply"},
-        {R"({"children": [{}, {"name": "Ok", "text": "x"}]})", R"(children[1].text: unknown field of a node (in node "Ok"))"},
+        {R"({"children": [{}, {"name": "Ok", "text": "x"}]})",
+         R"(children[1].text: unknown field of a node (in node "Ok"))"},
         {R"({"children": [{"sheets": []}]})", "children[0].sheets: unknown field"},
         {R"({"type": "slider"})", R"(type: "slider" is unknown)"},
         {R"({"type": "animation"})", R"("animation" is missing)"},

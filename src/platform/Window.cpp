@@ -157,6 +157,8 @@ struct Window::Impl {
                           change == SDL_WINDOWEVENT_MAXIMIZED;
         if (!(minimised ? back : gone)) return std::nullopt;
         minimised = gone;
+        // The release of a button that is held now may never arrive.
+        fingerDown = false;
         return InputEvent{gone ? Kind::Minimised : Kind::Restored};
     }
 

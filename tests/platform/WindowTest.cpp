@@ -88,6 +88,18 @@ TEST(Window, TheGameGoesAwayAndComesBackOnceHoweverOftenItIsTold) {
     EXPECT_THAT(window.pollEvents(), ElementsAre(is(Kind::Minimised), is(Kind::Restored)));
 }
 
+TEST(Window, MinimisingInTheMiddleOfATouchDoesNotSwallowTheNextOne) {
+    const ScopedVariable driver("SDL_VIDEODRIVER", "dummy");
+    Window window({.size = {200, 400}});
+    const SDL_Event press{
+        .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+    const SDL_Event away{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+    const SDL_Event back{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}};
+    for (SDL_Event event : {press, away, back, press}) SDL_PushEvent(&event);
+    EXPECT_THAT(window.pollEvents(),
+                ElementsAre(is(Kind::Down), is(Kind::Minimised), is(Kind::Restored), is(Kind::Down)));
+}
+
 TEST(Window, OnARealDisplayItFitsAndTouchesLandOnTheLetterboxedPicture) {
     const VirtualDisplay display;
     Window window({.title = "Quembry"});

@@ -16,8 +16,11 @@ using namespace testing;
 class InstalledGame : public GameTest {
 protected:
     void SetUp() override {
-        const std::string install = fmt::format("'{}' --install '{}' --prefix '{}' >/dev/null", QUEMBRY_CMAKE,
-                                                QUEMBRY_BUILD_FOLDER, prefix.path());
+        // That component is everything. Naming it spares the manifest, which an install with sudo leaves
+        // belonging to root.
+        const std::string install =
+            fmt::format("'{}' --install '{}' --component Unspecified --prefix '{}' >/dev/null", QUEMBRY_CMAKE,
+                        QUEMBRY_BUILD_FOLDER, prefix.path());
         ASSERT_EQ(std::system(install.c_str()), 0);
     }
 

@@ -105,7 +105,8 @@ std::string TcpSocket::read(std::size_t most) {
     std::string bytes;
     std::array<char, kReadSize> block;
     while (bytes.size() < most) {
-        const ssize_t count = ::recv(socket_->get(), block.data(), std::min(kReadSize, most - bytes.size()), 0);
+        const ssize_t count =
+            ::recv(socket_->get(), block.data(), std::min(kReadSize, most - bytes.size()), 0);
         if (count <= 0) {
             if (count == 0 || !wouldWait()) state_ = State::Closed;
             break;

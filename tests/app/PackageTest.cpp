@@ -44,7 +44,8 @@ protected:
 
     static void expectRealRewards(const RewardList& rewards) {
         EXPECT_THAT(rewards, Not(IsEmpty()));
-        for (const RewardItem& reward : rewards) EXPECT_TRUE(isItem(reward.id) && reward.count > 0) << reward.id;
+        for (const RewardItem& reward : rewards)
+            EXPECT_TRUE(isItem(reward.id) && reward.count > 0) << reward.id;
     }
 };
 
@@ -111,13 +112,15 @@ TEST_F(Package, EveryLevelHasAChapterWithItsLandscapeMusicAndRewards) {
     }
     EXPECT_GE(backgrounds.size(), 6U);
     EXPECT_GE(music.size(), 4U);
-    for (const auto& name : backgrounds) EXPECT_TRUE(files().exists("ui/csdResources/bg/" + name + ".png")) << name;
+    for (const auto& name : backgrounds)
+        EXPECT_TRUE(files().exists("ui/csdResources/bg/" + name + ".png")) << name;
     for (const auto& name : music) EXPECT_TRUE(files().exists("music/" + name + ".mp3")) << name;
 }
 
 TEST_F(Package, ANewPlayerCanTakeEveryLessonAndTheOfferShowsWhatItPays) {
     const GameSettings& settings = data().getConfig();
-    EXPECT_THAT((std::array{settings.default_hint, settings.default_fill, settings.default_brush}), Each(Ge(1)));
+    EXPECT_THAT((std::array{settings.default_hint, settings.default_fill, settings.default_brush}),
+                Each(Ge(1)));
     EXPECT_EQ(data().getCommonConfigValueByKey(CommonKey::RewardMultiplier), 2);
     for (const CommonKey key : {CommonKey::LoginReward, CommonKey::WheelLevel, CommonKey::RatePeriod}) {
         EXPECT_GT(data().getCommonConfigValueByKey(key), 0);
@@ -154,7 +157,8 @@ TEST_F(Package, EveryDayHasItsWheelsAndItsBonus) {
         ASSERT_EQ(segments.size(), wheel == 1 ? 8U : 6U);
         for (int place = 1; const WheelSegment& segment : segments) {
             EXPECT_EQ(segment.id, place++);
-            EXPECT_TRUE(wheel == 3 ? segment.reward_id == WheelSegment::kMultiplier : isItem(segment.reward_id));
+            EXPECT_TRUE(wheel == 3 ? segment.reward_id == WheelSegment::kMultiplier
+                                   : isItem(segment.reward_id));
             EXPECT_GT(segment.reward_num, 0);
         }
     }
@@ -200,7 +204,8 @@ TEST_F(Package, EveryUserClassIsOfferedGoodsThatExistWithinSaneLimits) {
     const std::string general = data().getMessageTips(std::nullopt);
     EXPECT_NE(general, "");
     EXPECT_EQ(data().getMessageTips(12345), general);
-    for (const int code : {-2001, -2002, -1000, 1, 7}) EXPECT_NE(data().getMessageTips(code), general) << code;
+    for (const int code : {-2001, -2002, -1000, 1, 7})
+        EXPECT_NE(data().getMessageTips(code), general) << code;
 }
 
 }  // namespace

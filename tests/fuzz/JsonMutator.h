@@ -1,5 +1,5 @@
-// Changes a JSON case so that it is still JSON: a value goes to an extreme or to another type, a list grows or
-// shrinks, a record is damaged as text.
+// Changes a JSON case so that it is still JSON: a value goes to an extreme or to another type, a list grows
+// or shrinks, a record is damaged as text.
 #pragma once
 
 #include "app/rules/Random.h"

@@ -44,19 +44,21 @@ TEST_F(Lobby, EachButtonLeadsWhereItSays) {
     };
     options.platform = Target::Android;
     seedPlayer(kChallengeLevel);
-    for (const Way& way : std::vector<Way>{{"Button_Level", {"GameWnd"}, "play"},
-                                           {"Button_Challenge", {"ChallengeWnd"}, "change"},
-                                           {"Button_Setting", {"MainWnd", "SettingWnd"}, ""},
-                                           {"Button_Shop", {"MainWnd", "ShopWnd"}, "IAP"},
-                                           {"Button_Coin", {"MainWnd", "ShopWnd"}, "IAP"},
-                                           {"Button_Daily", {"MainWnd", "DailyLuckyWheelWnd"}, "DailyReward"}}) {
+    for (const Way& way :
+         std::vector<Way>{{"Button_Level", {"GameWnd"}, "play"},
+                          {"Button_Challenge", {"ChallengeWnd"}, "change"},
+                          {"Button_Setting", {"MainWnd", "SettingWnd"}, ""},
+                          {"Button_Shop", {"MainWnd", "ShopWnd"}, "IAP"},
+                          {"Button_Coin", {"MainWnd", "ShopWnd"}, "IAP"},
+                          {"Button_Daily", {"MainWnd", "DailyLuckyWheelWnd"}, "DailyReward"}}) {
         SCOPED_TRACE(way.button);
         relaunch();
         drive().takeCalls();
         drive().tap("MainWnd/" + way.button);
         EXPECT_EQ(drive().windows(), way.windows);
         if (way.hit.empty()) continue;
-        EXPECT_THAT(spell(drive().takeCalls()), Contains(AllOf(HasSubstr("Brannow_Hit"), HasSubstr(way.hit))));
+        EXPECT_THAT(spell(drive().takeCalls()),
+                    Contains(AllOf(HasSubstr("Brannow_Hit"), HasSubstr(way.hit))));
     }
     relaunch();
     drive().back();

@@ -44,7 +44,8 @@ TEST_F(Prize, CoinsAreSafeAtOnceAndThenCountedUpOnTheCounter) {
     drive().tap("MainWnd/Button_Level");
     drive().wait(0.25);
     EXPECT_EQ(textOf("PrizeWnd/Fnt_getCoin"), "+500");
-    EXPECT_THAT(textOf("PrizeWnd/Node_1/Lab_num"), testing::AllOf(testing::Gt("1,000"), testing::Lt("1,500")));
+    EXPECT_THAT(textOf("PrizeWnd/Node_1/Lab_num"),
+                testing::AllOf(testing::Gt("1,000"), testing::Lt("1,500")));
     drive().wait(1.2);
     EXPECT_EQ(textOf("PrizeWnd/Node_1/Lab_num"), "1,500");
     EXPECT_EQ(calls, 0);

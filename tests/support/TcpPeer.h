@@ -34,8 +34,8 @@ public:
 
     // Takes the next client that is waiting, in place of the last, and says whether there was one.
     bool accept() {
-        auto next =
-            std::make_unique<platform::Descriptor>(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        auto next = std::make_unique<platform::Descriptor>(
+            ::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
         if (!next->isOpen()) return false;
         const int on = 1;
         ::setsockopt(next->get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -44,7 +44,9 @@ public:
         return true;
     }
 
-    void say(std::string_view bytes) const { ::send(client_->get(), bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void say(std::string_view bytes) const {
+        ::send(client_->get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
     void hangUp() { client_.reset(); }
 
     // Everything this client has sent so far.

@@ -48,8 +48,9 @@ ssize_t write(int descriptor, const void* bytes, size_t size) {
 }
 
 ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset) {
-    return watchedWrite(descriptor, size,
-                        [=](size_t count) { return syscall(SYS_pwrite64, descriptor, bytes, count, offset); });
+    return watchedWrite(descriptor, size, [=](size_t count) {
+        return syscall(SYS_pwrite64, descriptor, bytes, count, offset);
+    });
 }
 
 int rename(const char* from, const char* to) noexcept {

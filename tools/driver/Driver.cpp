@@ -218,7 +218,8 @@ void Driver::exhibit(const std::string& window) {
             return slot->open<app::older::mainWnd>(app::WND_NAME::MAIN_WND, app::MAINUI_LAYER);
         };
         app::Global.uiMgr->closeAllWnd();
-        app::Global.popwndMgr->registFunc(app::WND_NAME::MAIN_WND, {openOlder, [slot](const app::WndArgs&) { slot->close(); }});
+        app::Global.popwndMgr->registFunc(app::WND_NAME::MAIN_WND,
+                                          {openOlder, [slot](const app::WndArgs&) { slot->close(); }});
         open(name);
     } else {
         throw DriverError(window + " is no window to exhibit");

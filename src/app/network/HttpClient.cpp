@@ -41,7 +41,8 @@ std::string HttpServerConf::url() const {
 }
 
 std::int64_t serialOfAnswer(std::string_view headers) {
-    const std::size_t digits = headers.find_first_of("0123456789", string_util::upper(headers).find("SERIAL:"));
+    const std::size_t digits =
+        headers.find_first_of("0123456789", string_util::upper(headers).find("SERIAL:"));
     return digits == std::string_view::npos ? 0 : leadingNumber(headers.substr(digits));
 }
 

@@ -20,9 +20,8 @@ void WebRequest::start(platform::HttpRequest request, Done done, double timeOut,
     transfer_ = std::make_unique<platform::HttpTransfer>(std::move(request));
     lastProgress_ = {};
     lastHeard_ = now();
-    auto step = [this, timeOut, done = std::move(done), progress = std::move(progress)](double, std::int64_t) {
-        poll(timeOut, done, progress);
-    };
+    auto step = [this, timeOut, done = std::move(done), progress = std::move(progress)](
+                    double, std::int64_t) { poll(timeOut, done, progress); };
     Global.schedulerMgr->registerJob(polling_, std::move(step), 0, /*isForever=*/true, /*notpause=*/true);
 }
 

@@ -25,7 +25,8 @@ std::optional<std::vector<std::string>> wordsOf(const json& list) {
     if (!list.is_array()) return std::nullopt;
     std::vector<std::string> words;
     for (const json& word : list) {
-        if (!word.is_string() || !isCapitals(words.emplace_back(word.get<std::string>()))) return std::nullopt;
+        if (!word.is_string() || !isCapitals(words.emplace_back(word.get<std::string>())))
+            return std::nullopt;
     }
     return words;
 }
@@ -42,7 +43,8 @@ bool readHinted(const json& hinted, BoardCache& board) {
         const std::string& key = entry.key();
         int slot = 0;
         const char* end = std::from_chars(key.data(), key.data() + key.size(), slot).ptr;
-        if (end != key.data() + key.size() || slot < 1 || (entry.value() != 1 && entry.value() != 2)) return false;
+        if (end != key.data() + key.size() || slot < 1 || (entry.value() != 1 && entry.value() != 2))
+            return false;
         board.wordHinted[slot] = entry.value().get<BoardCache::Hint>();
     }
     return true;
@@ -84,8 +86,10 @@ void BoardCache::learnFrom(std::string_view guess, std::string_view answer) {
 
 bool BoardCache::fitsLevel(std::string_view answer) const {
     return wordLogged.size() <= answer.size() &&
-           std::ranges::all_of(wordLogged, [&](const std::string& word) { return word.size() == answer.size(); }) &&
-           std::ranges::all_of(wordHinted, [&](const auto& hint) { return hint.first <= std::ssize(answer); }) &&
+           std::ranges::all_of(wordLogged,
+                               [&](const std::string& word) { return word.size() == answer.size(); }) &&
+           std::ranges::all_of(wordHinted,
+                               [&](const auto& hint) { return hint.first <= std::ssize(answer); }) &&
            std::ranges::none_of(answer, [&](char letter) { return wordBrushed.contains(letter); });
 }
 

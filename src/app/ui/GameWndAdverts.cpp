@@ -44,7 +44,8 @@ void GameWnd::updateVideoButton() {
 }
 
 void GameWnd::onBannerAD(bool enabled) {
-    const float strip = enabled ? PlatformTool::getADBarSize().height / Director::get().contentScaleFactor() : 0;
+    const float strip =
+        enabled ? PlatformTool::getADBarSize().height / Director::get().contentScaleFactor() : 0;
     panel_cards->setSize({size_cards.width, size_cards.height - strip});
     image_cards->setSize({image_cards->size().width, rackHeight_ - strip});
     resizeCards();
@@ -65,8 +66,8 @@ void GameWnd::checkInspiringAd2Item() {
     const std::int64_t today = userdata_util::get_int(profile_key::kDailyVideoHints);
     const UserClassData& userClass = UserStrategy::getCurLevelData();
     const bool wanted = userClass.if_wrong_video && illegalCountBeforeAd >= userClass.need_wrong_times &&
-                        Global.role->getCoin() < userClass.need_lower_coin && today < userClass.wrong_video_per_day &&
-                        !getHintPosArray().empty();
+                        Global.role->getCoin() < userClass.need_lower_coin &&
+                        today < userClass.wrong_video_per_day && !getHintPosArray().empty();
     if (!wanted) return;
     if (!ready) {
         logVideoMissing(VideoOffer::FreeHint);

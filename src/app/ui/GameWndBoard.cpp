@@ -57,7 +57,8 @@ void GameWnd::initInputMap() {
     boundInput = std::min(size_input.width / slots, size_input.height);
     resizeWithTray(*panel_input, need(*ui, "Image_Map1"), {boundInput * slots, boundInput});
     Node& cells = clearPanel(*panel_input);
-    for (int slot = 1; slot <= wordSize; ++slot) addEmptyCell(cells, getInputMapPos(slot), getInputMapScale());
+    for (int slot = 1; slot <= wordSize; ++slot)
+        addEmptyCell(cells, getInputMapPos(slot), getInputMapScale());
 }
 
 void GameWnd::initLogMap() {
@@ -73,7 +74,8 @@ void GameWnd::resizeLog(Size size) {
 }
 
 Sprite& GameWnd::addEmptyCell(Node& parent, Vec2 at, float scale) {
-    return addAt(parent, std::make_unique<Sprite>(SimpleSpriteFrame("game_Pieces_Null.png", Sheet::Game)), {at, scale});
+    return addAt(parent, std::make_unique<Sprite>(SimpleSpriteFrame("game_Pieces_Null.png", Sheet::Game)),
+                 {at, scale});
 }
 
 Vec2 GameWnd::getInputMapPos(int x, int y) const {
@@ -203,7 +205,8 @@ void GameWnd::setSelectAnim() {
 }
 
 WordCard& GameWnd::addSlotCard(char letter, int slot, std::string name, int z) {
-    WordCard& card = addAt(*panel_input, std::make_unique<WordCard>(letter), {getInputMapPos(slot), getInputMapScale(), z});
+    WordCard& card = addAt(*panel_input, std::make_unique<WordCard>(letter),
+                           {getInputMapPos(slot), getInputMapScale(), z});
     card.setName(std::move(name));
     return card;
 }

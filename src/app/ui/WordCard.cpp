@@ -134,7 +134,8 @@ void WordCard::onExit() {
 void WordCard::show(Status status, bool isAnim) {
     const Look& look = lookOf(status);
     status_ = status;
-    letter_.setFrame(SimpleSpriteFrame(fmt::format("Letter{}_{}.png", look.letterColour, char_), Sheet::Game));
+    letter_.setFrame(
+        SimpleSpriteFrame(fmt::format("Letter{}_{}.png", look.letterColour, char_), Sheet::Game));
     play(isAnim ? look.animated : look.still);
 }
 

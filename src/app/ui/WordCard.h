@@ -1,5 +1,6 @@
 // The one letter tile of the game: a key, a typed or a revealed letter, a letter of the guess log. It knows
-// its letter and its colour, and reports taps; the screens decide everything else. Its position is its middle.
+// its letter and its colour, and reports taps; the screens decide everything else. Its position is its
+// middle.
 #pragma once
 
 #include <functional>

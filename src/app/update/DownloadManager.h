@@ -26,7 +26,8 @@ public:
     // Marks the theme's record in the player's options, and saves them.
     virtual void markDownloaded(const std::string& themeId) = 0;
     // Names the theme whose download has just ended, one way or the other.
-    virtual void onDownloadNotice(const ThemeProgress& progress, const std::optional<std::string>& themeId) = 0;
+    virtual void onDownloadNotice(const ThemeProgress& progress,
+                                  const std::optional<std::string>& themeId) = 0;
 };
 
 class DownloadManager {

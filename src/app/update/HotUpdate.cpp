@@ -61,7 +61,8 @@ void storePackagedThemes(int patch) {
     const auto themes = parseThemeList(readPackaged(kThemesFolder, themeListName(patch)));
     if (!themes || themes->empty()) return;
     if (!userdata_util::get_str(themeVersionKey(themes->front().id)).empty()) return;
-    for (const ThemeVersion& theme : *themes) userdata_util::save_str(themeVersionKey(theme.id), theme.version);
+    for (const ThemeVersion& theme : *themes)
+        userdata_util::save_str(themeVersionKey(theme.id), theme.version);
 }
 
 }  // namespace
@@ -157,7 +158,8 @@ bool HotUpdate::processVersionResponse(const std::string& text) {
 
 void HotUpdate::downPlatformVersion() {
     const std::string name = platformSection() + "/" + local_big_version;
-    req_remote_version(Step::PlatformVersion, Global.config.CONFIG_VERSION_URL + name, kVersionsFolder + name);
+    req_remote_version(Step::PlatformVersion, Global.config.CONFIG_VERSION_URL + name,
+                       kVersionsFolder + name);
 }
 
 bool HotUpdate::processPlatVerResponse(const std::string& text) {
@@ -251,12 +253,14 @@ void HotUpdate::downVideoFile(const std::string& digest) {
     const std::optional<std::string> held =
         files().find(files().writablePath() + DownloadPic::videoPath(kTutorialVideo));
     auto compare = [held, digest](const std::stop_token&) {
-        return held && string_util::upper(platform::md5OfFile(*held).value_or("")) == string_util::upper(digest);
+        return held &&
+               string_util::upper(platform::md5OfFile(*held).value_or("")) == string_util::upper(digest);
     };
     job_.start(std::move(compare), [this](bool isCurrent) {
         if (isCurrent) return endDownload();
-        videoDownload_.requestVideo(
-            kTutorialVideo, {[this](const DownloadReport& report, const std::any&) { onVideoReport(report); }});
+        videoDownload_.requestVideo(kTutorialVideo, {[this](const DownloadReport& report, const std::any&) {
+                                        onVideoReport(report);
+                                    }});
     });
 }
 

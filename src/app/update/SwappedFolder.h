@@ -1,5 +1,5 @@
-// A folder whose content is only ever replaced whole. The new content is built beside it and swapped in by two
-// renames, so after a failure or a kill at any point `settle` finds the old content or the new.
+// A folder whose content is only ever replaced whole. The new content is built beside it and swapped in by
+// two renames, so after a failure or a kill at any point `settle` finds the old content or the new.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// Reads the files of the download server. Each parser takes any bytes at all, and gives nothing for those that
-// are not the file it expects.
+// Reads the files of the download server. Each parser takes any bytes at all, and gives nothing for those
+// that are not the file it expects.
 #pragma once
 
 #include <map>
@@ -34,8 +34,8 @@ std::optional<VideoList> parseVideoList(std::string_view text);
 
 // Decimal digits alone.
 std::optional<int> parsePatchNumber(std::string_view text);
-// -1 when the first is older, 1 when it is newer, and 0 when they are equal or either is empty. "1.2" is older
-// than "1.2.0".
+// -1 when the first is older, 1 when it is newer, and 0 when they are equal or either is empty. "1.2" is
+// older than "1.2.0".
 int compareVersionByStr(std::string_view first, std::string_view second);
 
 }  // namespace app

@@ -50,7 +50,8 @@ Value mix(Value from, Value to, float progress) {
 
 // Adds `amount` to a property over time, on top of whatever else changes it meanwhile.
 template <class Value>
-ActionPtr changeBy(double seconds, Ease ease, Value amount, Value (Node::*get)() const, void (Node::*set)(Value)) {
+ActionPtr changeBy(double seconds, Ease ease, Value amount, Value (Node::*get)() const,
+                   void (Node::*set)(Value)) {
     return timed(seconds, ease, [=](Node& node) {
         return [=, &node, from = (node.*get)(), shown = (node.*get)()](float progress) mutable {
             from = from + ((node.*get)() - shown);
@@ -94,7 +95,9 @@ ActionPtr scaleTo(double seconds, float scale, Ease ease) {
 
 ActionPtr scaleTo(double seconds, Vec2 scale, Ease ease) {
     return timed(seconds, ease, [scale](Node& node) {
-        return [&node, scale, from = node.scaleXY()](float progress) { node.setScale(mix(from, scale, progress)); };
+        return [&node, scale, from = node.scaleXY()](float progress) {
+            node.setScale(mix(from, scale, progress));
+        };
     });
 }
 

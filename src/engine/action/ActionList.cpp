@@ -33,8 +33,8 @@ void ActionList::stop(std::optional<int> tag) {
 }
 
 std::size_t ActionList::count(std::optional<int> tag) const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [tag](const Entry& entry) { return entry.matches(tag); }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [tag](const Entry& entry) { return entry.matches(tag); }));
 }
 
 void ActionList::advance(Node& node, double seconds) {

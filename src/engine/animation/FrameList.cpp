@@ -10,7 +10,8 @@
 namespace engine {
 
 std::size_t FrameList::add(const std::string& name) {
-    const auto index = static_cast<std::size_t>(std::find(names_.begin(), names_.end(), name) - names_.begin());
+    const auto index =
+        static_cast<std::size_t>(std::find(names_.begin(), names_.end(), name) - names_.begin());
     if (index == names_.size()) names_.push_back(name);
     return index;
 }

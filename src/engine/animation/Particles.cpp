@@ -8,9 +8,9 @@
 
 #include "engine/animation/ParticleData.h"
 
-// No particle is stored or stepped. They are numbered in the order of their birth; the number gives a particle
-// its birth time and its random traits, and its place follows from its age by formula. So a system that is not
-// drawn costs one addition a frame, and looks the same at any frame rate.
+// No particle is stored or stepped. They are numbered in the order of their birth; the number gives a
+// particle its birth time and its random traits, and its place follows from its age by formula. So a system
+// that is not drawn costs one addition a frame, and looks the same at any frame rate.
 
 namespace engine {
 namespace {
@@ -54,7 +54,8 @@ Vec2 placeAt(const ParticleData& data, Dice& dice, float age) {
     const float heading = dice.in(data.direction) * kFullTurn / 360;
     const Vec2 velocity = Vec2{std::sin(heading), std::cos(heading)} * dice.in(data.speed);
     const float phase = dice.in({0, kFullTurn});
-    const float sway = data.swayWidth * (std::sin(phase + kFullTurn * age / data.swayPeriod) - std::sin(phase));
+    const float sway =
+        data.swayWidth * (std::sin(phase + kFullTurn * age / data.swayPeriod) - std::sin(phase));
     return start + travelled(velocity, data.gravity, data.drag, age) + Vec2{sway, 0};
 }
 
@@ -74,9 +75,10 @@ void drawParticle(Canvas& canvas, const ParticleData& data, const std::vector<Fr
     const float scale = firstScale * std::lerp(1.0F, dice.in(data.endScale), progress);
     const float firstRotation = dice.in(data.rotation);
     const float rotation = firstRotation + dice.in(data.spin) * age;
-    const DrawState state{emitter.transform * Transform::make(placeAt(data, dice, age), {scale, scale}, rotation),
-                          emitter.tint * dice.oneOf(data.colors),
-                          emitter.alpha * dice.in(data.opacity) / 255 * fadeAt(data, progress), data.blend};
+    const DrawState state{
+        emitter.transform * Transform::make(placeAt(data, dice, age), {scale, scale}, rotation),
+        emitter.tint * dice.oneOf(data.colors),
+        emitter.alpha * dice.in(data.opacity) / 255 * fadeAt(data, progress), data.blend};
     canvas.drawFrame(*frame, {-size.width / 2, -size.height / 2, size.width, size.height}, state);
 }
 
@@ -172,7 +174,8 @@ void Particles::draw(Canvas& canvas, const DrawState& state) const {
             emitter.transform.tx = system.birthplaces[index].onScreen.x;
             emitter.transform.ty = system.birthplaces[index].onScreen.y;
         }
-        drawParticle(canvas, *system.data, *system.frames, Dice(*system.seed + static_cast<std::uint64_t>(number)),
+        drawParticle(canvas, *system.data, *system.frames,
+                     Dice(*system.seed + static_cast<std::uint64_t>(number)),
                      static_cast<float>(system.time - system.birthOf(number)), emitter);
     }
 }

@@ -35,7 +35,8 @@ auto readTrack(const std::optional<AssetValue>& keys, Read read) {
     if (!keys) return track;
     for (const AssetValue& key : keys->items()) {
         const std::vector<AssetValue> parts = key.items();
-        if (parts.size() != 2 && parts.size() != 3) key.fail("expected [time, value] or [time, value, easing]");
+        if (parts.size() != 2 && parts.size() != 3)
+            key.fail("expected [time, value] or [time, value, easing]");
         const double time = parts[0].seconds();
         if (time < track.end()) key.fail("the times must not go back");
         track.add({time, std::invoke(read, parts[1]), parts.size() == 3 ? readEase(parts[2]) : Ease::Linear});
@@ -64,7 +65,8 @@ private:
     SkeletonData::Bone readBone(const AssetValue& value) const {
         value.allowOnly({"name", "parent", "at", "scale", "rotation"});
         SkeletonData::Bone bone{.name = value["name"].text()};
-        if (const auto parent = value.find("parent")) bone.parent = indexOf(data_.bones, parent->text(), *parent);
+        if (const auto parent = value.find("parent"))
+            bone.parent = indexOf(data_.bones, parent->text(), *parent);
         readPlacement(value, bone);
         return bone;
     }
@@ -76,8 +78,8 @@ private:
     }
 
     SkeletonData::Slot readSlot(const AssetValue& value) {
-        value.allowOnly(
-            {"name", "bone", "frame", "at", "anchor", "scale", "rotation", "size", "color", "opacity", "blend"});
+        value.allowOnly({"name", "bone", "frame", "at", "anchor", "scale", "rotation", "size", "color",
+                         "opacity", "blend"});
         SkeletonData::Slot slot{.bone = indexOf(data_.bones, value["bone"].text(), value["bone"])};
         SkeletonData::Bone placed;
         readPlacement(value, placed);
@@ -110,7 +112,8 @@ private:
         for (const auto& [name, tracks] : value.fieldsOf("slots")) {
             tracks.allowOnly({"frame", "opacity", "color"});
             SkeletonData::SlotTracks& slot = clip.slots[indexOf(data_.slots, name, tracks)];
-            slot.frame = readTrack(tracks.find("frame"), [this](const AssetValue& key) { return readFrame(key); });
+            slot.frame =
+                readTrack(tracks.find("frame"), [this](const AssetValue& key) { return readFrame(key); });
             slot.opacity = readTrack(tracks.find("opacity"), &AssetValue::number);
             slot.color = readTrack(tracks.find("color"), &AssetValue::color);
             clip.duration = std::max({clip.duration, slot.frame.end(), slot.opacity.end(), slot.color.end()});

@@ -1,5 +1,5 @@
-// The pictures of TrueType glyphs, packed into a few pages that all labels share, so that text batches. Asking
-// for a glyph only reserves its place; it is rasterised when its page is next painted.
+// The pictures of TrueType glyphs, packed into a few pages that all labels share, so that text batches.
+// Asking for a glyph only reserves its place; it is rasterised when its page is next painted.
 #pragma once
 
 #include <memory>

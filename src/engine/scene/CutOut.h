@@ -10,8 +10,8 @@ class CutOut : public Node {
 public:
     CutOut() = default;
 
-    // Whatever is added to it, in this node's space, makes a hole where it is opaque. It is in no scene, so it
-    // stands still.
+    // Whatever is added to it, in this node's space, makes a hole where it is opaque. It is in no scene, so
+    // it stands still.
     Node& stencil() { return stencil_; }
 
     void visit(Canvas& canvas, const DrawState& parentState) const override;

@@ -13,7 +13,8 @@ struct EventDispatcher::Listener {
 void EventDispatcher::addListener(const platform::Lifetime& owner, std::string_view event,
                                   std::function<void()> callback) {
     std::erase_if(listeners_, [](const auto& listener) { return !listener->owner.alive(); });
-    listeners_.push_back(std::make_shared<Listener>(Listener{owner.watch(), std::string(event), std::move(callback)}));
+    listeners_.push_back(
+        std::make_shared<Listener>(Listener{owner.watch(), std::string(event), std::move(callback)}));
 }
 
 void EventDispatcher::removeAllListeners() {

@@ -47,7 +47,8 @@ std::unique_ptr<Node> Node::clone() const {
     std::unique_ptr<Node> copy = cloneSelf();
     const Node& copied = *copy;
     if (typeid(copied) != typeid(*this)) {
-        throw std::logic_error("node \"" + name_ + "\" cannot be cloned: its class does not override cloneSelf");
+        throw std::logic_error("node \"" + name_ +
+                               "\" cannot be cloned: its class does not override cloneSelf");
     }
     for (const auto& child : children_) copy->addClone(*child);
     return copy;
@@ -76,8 +77,8 @@ void Node::insertInOrder(std::unique_ptr<Node> child) {
 
 std::unique_ptr<Node> Node::takeFromParent() {
     auto& siblings = parent_->children_;
-    const auto place =
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& node) { return node.get() == this; });
+    const auto place = std::find_if(siblings.begin(), siblings.end(),
+                                    [this](const auto& node) { return node.get() == this; });
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
     return self;

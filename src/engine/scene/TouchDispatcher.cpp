@@ -99,7 +99,9 @@ void TouchDispatcher::finish(Touch::Phase phase) {
 Node* TouchDispatcher::interceptor(const Node& node, Touch::Phase phase) const {
     for (Node* above = node.parent(); above; above = above->parent()) {
         bool takesOver = false;
-        platform::guarded([&] { takesOver = above->takesTouches() && above->interceptTouch({phase, at_, start_}); });
+        platform::guarded([&] {
+            takesOver = above->takesTouches() && above->interceptTouch({phase, at_, start_});
+        });
         if (takesOver) return above;
     }
     return nullptr;

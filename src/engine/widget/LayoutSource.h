@@ -1,5 +1,5 @@
-// The first stage of reading a layout: its styles and the layout that it extends are worked in, which leaves a
-// tree of fields. Each field still knows the file and the place where it was written.
+// The first stage of reading a layout: its styles and the layout that it extends are worked in, which leaves
+// a tree of fields. Each field still knows the file and the place where it was written.
 #pragma once
 
 #include <map>

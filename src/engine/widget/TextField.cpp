@@ -72,13 +72,15 @@ std::unique_ptr<Node> TextField::cloneSelf() const {
 
 void TextField::draw(Canvas& canvas, const DrawState& state) const {
     DrawState aligned = state;
-    aligned.transform = state.transform * Transform::make({shown_.anchor().x * size().width, size().height / 2});
+    aligned.transform =
+        state.transform * Transform::make({shown_.anchor().x * size().width, size().height / 2});
     shown_.visit(canvas, aligned);
     if (!Director::get().hasFocus(*this)) return;
 
     const float height = size().height * kCaretHeight;
     aligned.tint = state.tint * shown_.style().color;
-    canvas.fillRect({text_.empty() ? 0 : shown_.boundingBox().right(), -height / 2, kCaretWidth, height}, aligned);
+    canvas.fillRect({text_.empty() ? 0 : shown_.boundingBox().right(), -height / 2, kCaretWidth, height},
+                    aligned);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
-#include "app/base/Role.h"
-
 #include "app/Global.h"
+#include "app/base/Role.h"
 #include "app/manager/DataManager.h"
 #include "support/game/GameTest.h"
 

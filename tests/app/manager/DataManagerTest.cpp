@@ -1,8 +1,7 @@
-#include "app/manager/DataManager.h"
-
 #include <set>
 
 #include "app/Global.h"
+#include "app/manager/DataManager.h"
 #include "support/game/GameTest.h"
 
 namespace app {
@@ -15,12 +14,14 @@ TEST_F(Data, TheDictionaryReportsEachWordAndThenItsEnd) {
     patch("data/dict.txt", "don't\r\nApple, apples 9lives");
     boot();
     std::vector<std::pair<bool, int>> reports;
-    Global.dataMgr->initDictionaryAync([&](bool finished, int percent) { reports.emplace_back(finished, percent); });
+    Global.dataMgr->initDictionaryAync(
+        [&](bool finished, int percent) { reports.emplace_back(finished, percent); });
     EXPECT_FALSE(Global.dataMgr->checkWord("APPLE"));
     drive().wait(1);
     EXPECT_THAT(reports, ElementsAre(Pair(false, 20), Pair(false, 40), Pair(false, 60), Pair(false, 80),
                                      Pair(false, 100), Pair(true, 100)));
-    for (const char* word : {"DON", "T", "APPLE", "APPLES", "LIVES"}) EXPECT_TRUE(Global.dataMgr->checkWord(word));
+    for (const char* word : {"DON", "T", "APPLE", "APPLES", "LIVES"})
+        EXPECT_TRUE(Global.dataMgr->checkWord(word));
     for (const char* word : {"APP", "apple", "", "DONT"}) EXPECT_FALSE(Global.dataMgr->checkWord(word));
     EXPECT_EQ(Global.dataMgr->getRandomWord(6), "APPLES");
     EXPECT_EQ(Global.dataMgr->getRandomWord(9), "");

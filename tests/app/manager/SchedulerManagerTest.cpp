@@ -1,5 +1,4 @@
 #include "app/manager/SchedulerManager.h"
-
 #include "support/game/GameTest.h"
 
 namespace app {

@@ -1,6 +1,6 @@
-#include "app/rules/Wheel.h"
-
 #include <gtest/gtest.h>
+
+#include "app/rules/Wheel.h"
 
 namespace {
 

@@ -15,9 +15,9 @@ namespace {
 using namespace testing;
 
 TEST(Texts, NumbersReadAsThePlayerExpects) {
-    for (const auto& [number, text] : {std::pair(0, "0"), std::pair(999, "999"), std::pair(1000, "1,000"),
-                                       std::pair(100000, "100,000"), std::pair(1234567, "1,234,567"),
-                                       std::pair(-100, "-100")}) {
+    for (const auto& [number, text] :
+         {std::pair(0, "0"), std::pair(999, "999"), std::pair(1000, "1,000"), std::pair(100000, "100,000"),
+          std::pair(1234567, "1,234,567"), std::pair(-100, "-100")}) {
         EXPECT_EQ(string_util::numToStr(number), text);
     }
     EXPECT_EQ(string_util::decimal(990 / 100.0), "9.9");

@@ -1,9 +1,8 @@
-#include "app/utils/UiHelpers.h"
-
 #include "app/Global.h"
 #include "app/utils/Analytics.h"
 #include "app/utils/RewardedVideo.h"
 #include "app/utils/UiEffects.h"
+#include "app/utils/UiHelpers.h"
 #include "app/utils/music_util.h"
 #include "engine/widget/ScrollView.h"
 #include "support/game/GameTest.h"
@@ -83,7 +82,8 @@ TEST_F(Helpers, AVideoReportsOnceAndOnlyAWatchedOnePays) {
 
         std::vector<std::string> fields;
         for (const phone::Call& call : drive().takeCalls()) {
-            if (call.method == "logEvent") fields = std::get<std::vector<std::string>>(call.args.at(1).second);
+            if (call.method == "logEvent")
+                fields = std::get<std::vector<std::string>>(call.args.at(1).second);
         }
         if (video == Video::Watched) {
             EXPECT_THAT(fields, IsSupersetOf({"level@77", "Change@0", "ChangeLv@0", "type@Level_Reward"}));

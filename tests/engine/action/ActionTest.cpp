@@ -1,6 +1,5 @@
-#include "engine/action/Action.h"
-
 #include "engine/EngineTest.h"
+#include "engine/action/Action.h"
 
 namespace engine {
 namespace {
@@ -44,8 +43,9 @@ TEST_F(Actions, NestedActionsDoNotDriftWithTheFrames) {
 
 TEST_F(Actions, ActionsEndExactlyOnTheirTargets) {
     node.setPosition({0.1F, 1e6F});
-    node.runAction(act::together(act::moveTo(0.3, {7.7F, 0.3F}, Ease::BackOut), act::fadeOut(0.2, Ease::BackIn),
-                                 act::scaleTo(0.1, 0.9F, Ease::ElasticOut), act::blink(0.3, 3)));
+    node.runAction(act::together(act::moveTo(0.3, {7.7F, 0.3F}, Ease::BackOut),
+                                 act::fadeOut(0.2, Ease::BackIn), act::scaleTo(0.1, 0.9F, Ease::ElasticOut),
+                                 act::blink(0.3, 3)));
     step();
     EXPECT_FALSE(node.isVisible());
     EXPECT_EQ(node.opacity(), 255);

@@ -30,7 +30,8 @@ protected:
     void drag(Vec2 from, Vec2 to, int frames) {
         touch(Phase::Began, from);
         for (int frame = 1; frame <= frames; ++frame) {
-            touch(Phase::Moved, from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+            touch(Phase::Moved,
+                  from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
         }
     }
 

@@ -27,7 +27,8 @@ Certificate selfSigned(EVP_PKEY* key, const std::string& address) {
     X509_NAME_add_entry_by_txt(X509_get_subject_name(x509), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("Test server"), -1, -1, 0);
     X509_set_issuer_name(x509, X509_get_subject_name(x509));
-    X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str());
+    X509_EXTENSION* names =
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str());
     X509_add_ext(x509, names, -1);
     X509_EXTENSION_free(names);
     X509_set_pubkey(x509, key);

@@ -37,7 +37,9 @@ void claim(const char* name) {
 
 ChargePacket::ChargePacket(ChargeReceiver& manager) {
     for (const Route& route : kRoutes) {
-        const auto handler = [&manager, route](const ServerMsg& message) { (manager.*route.receive)(message); };
+        const auto handler = [&manager, route](const ServerMsg& message) {
+            (manager.*route.receive)(message);
+        };
         Global.networkMgr->AddHandler(route.name, lifetime_.guard(handler));
     }
 }

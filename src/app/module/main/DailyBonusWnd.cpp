@@ -89,10 +89,11 @@ void DailyBonusWnd::showDay(Node& card, int day, const RewardList& rewards) {
 
 void DailyBonusWnd::collect() {
     if (!kBonusCycle.isWaiting()) return;
-    Global.popwndMgr->open(WND_NAME::PRIZE_WND,
-                           PrizeParams{.data = Global.dataMgr->getDailyBonusRewardByDay(kBonusCycle.nextDay()),
-                                       .name = WND_NAME::DAILYBONUS_WND,
-                                       .callback = lifetime().guard([this] { onPrizeShown(); })});
+    Global.popwndMgr->open(
+        WND_NAME::PRIZE_WND,
+        PrizeParams{.data = Global.dataMgr->getDailyBonusRewardByDay(kBonusCycle.nextDay()),
+                    .name = WND_NAME::DAILYBONUS_WND,
+                    .callback = lifetime().guard([this] { onPrizeShown(); })});
     kBonusCycle.markTaken(TimeTool::now());
     Notify::pushDailyBouns();
     closeButton_.setTouchEnabled(false);

@@ -10,11 +10,16 @@ namespace app {
 // `coinFrame` is the picture for coins. Null for an id that is no reward.
 inline engine::FramePtr rewardIcon(int id, std::string_view coinFrame) {
     switch (id) {
-        case ITEM_TYPE::COIN: return SimpleSpriteFrame(coinFrame, Sheet::Common);
-        case ITEM_TYPE::HINT: return SimpleSpriteFrame("common_Icon_Hint.png", Sheet::Common);
-        case ITEM_TYPE::FILL: return SimpleSpriteFrame("common_Icon_Fill.png", Sheet::Common);
-        case ITEM_TYPE::BRUSH: return SimpleSpriteFrame("common_Icon_Brush.png", Sheet::Common);
-        default: return nullptr;
+        case ITEM_TYPE::COIN:
+            return SimpleSpriteFrame(coinFrame, Sheet::Common);
+        case ITEM_TYPE::HINT:
+            return SimpleSpriteFrame("common_Icon_Hint.png", Sheet::Common);
+        case ITEM_TYPE::FILL:
+            return SimpleSpriteFrame("common_Icon_Fill.png", Sheet::Common);
+        case ITEM_TYPE::BRUSH:
+            return SimpleSpriteFrame("common_Icon_Brush.png", Sheet::Common);
+        default:
+            return nullptr;
     }
 }
 

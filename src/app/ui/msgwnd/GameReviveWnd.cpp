@@ -11,8 +11,10 @@ GameReviveWnd::GameReviveWnd(const Params& params)
       offer_(params.offer.value_or(ReviveOffer{Global.dataMgr->getLevelReviveInfo(1).info, 1})) {
     need<Label>(*this, "Text_Coin").setText(std::to_string(offer_.info.coin));
     need<Label>(*this, "Fnt_Num").setText(std::to_string(offer_.info.guesses));
-    SimpleClicked(need<Widget>(*this, "Button_Continue"), [this] { buy(); }, kPressZoom);
-    SimpleClicked(need<Widget>(*this, "Button_Close"), [this] { decline(); }, kPressZoom);
+    SimpleClicked(
+        need<Widget>(*this, "Button_Continue"), [this] { buy(); }, kPressZoom);
+    SimpleClicked(
+        need<Widget>(*this, "Button_Close"), [this] { decline(); }, kPressZoom);
     PlaySound(Sound::ChallengeShowRevive);
 }
 

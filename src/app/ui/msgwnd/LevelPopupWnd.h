@@ -11,7 +11,8 @@ namespace app {
 class LevelPopupWnd : public PopupWnd {
 protected:
     // Opened by its name alone, it serves whichever level screen is open; there may be none.
-    LevelPopupWnd(const std::string& layout, const Ref<GameWnd>& screen) : screen_(screen ? screen : GetGameWnd()) {
+    LevelPopupWnd(const std::string& layout, const Ref<GameWnd>& screen)
+        : screen_(screen ? screen : GetGameWnd()) {
         buildPopup(layout, screen_ ? screen_->uiScl : UIManager::getUIConfig().popupScale);
     }
 

@@ -47,7 +47,8 @@ mainWnd::mainWnd()
     wireDailyButton(need<Button>(ui_, "dailyBonus_Btn"), isDailyRewardUnlocked);
     alignUI();
 
-    checkToPopWnd({popPendingOrder, [this] { return popDailyReward(); }, [this] { return popStartTutorial(); }});
+    checkToPopWnd(
+        {popPendingOrder, [this] { return popDailyReward(); }, [this] { return popStartTutorial(); }});
     resumeDemonstration(1);
 }
 

@@ -1,5 +1,5 @@
-// The lobby in its earlier form: a still landscape and no coin counter, the daily bonus in place of the wheel,
-// and a chooser before the daily challenge. The game does not open it.
+// The lobby in its earlier form: a still landscape and no coin counter, the daily bonus in place of the
+// wheel, and a chooser before the daily challenge. The game does not open it.
 #pragma once
 
 #include "app/module/main/LobbyWnd.h"

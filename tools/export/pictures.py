@@ -11,6 +11,8 @@ from packing import pack
 from raster import PIXELS_PER_UNIT, ArtError, Rasteriser
 
 LINE_WIDTH = 120
+# In pixels. A larger frame gets a picture of its own, which the game need only hold, or wait for, when it shows it.
+LARGEST_PACKED_FRAME = 300_000
 
 
 def export(art, res, only):
@@ -60,13 +62,22 @@ class _Exporter:
             self._sheet_of_frame[name] = folder
 
         pictures = self._render_all(folder, sources)
-        sheet, rects = pack(folder, {name: picture.image for name, picture in pictures.items()})
-        frames = {name: {"rect": rect} for name, rect in rects.items()}
+        image = f"{folder.name}.png"
+        # The sheet's own picture keeps at least its smallest frame, so that it is never empty.
+        largest_packed = max(LARGEST_PACKED_FRAME, min(_area(picture) for picture in pictures.values()))
+        packed = {name: picture.image for name, picture in pictures.items() if _area(picture) <= largest_packed}
+        sheet, rects = pack(folder, packed)
+        self._write_image(path.with_name(image), sheet)
+
+        frames = {}
         for name, picture in pictures.items():
+            if name in packed:
+                frames[name] = {"rect": rects[name]}
+            else:
+                frames[name] = {"image": f"{folder.name}.{name}", "rect": [0, 0, *picture.image.size]}
+                self._write_image(path.with_name(frames[name]["image"]), picture.image)
             if picture.insets:
                 frames[name]["insets"] = picture.insets
-        image = f"{folder.name}.png"
-        self._write_image(path.with_name(image), sheet)
         self._write_json(path, {"image": image, "frames": frames})
 
     def _animation(self, path, script):
@@ -122,6 +133,10 @@ def _frame_folders(root):
 
 def _picture_name(name):
     return Path(name if str(name).endswith(".png") else f"{name}.png")
+
+
+def _area(picture):
+    return picture.image.width * picture.image.height
 
 
 def _pixels(units):

@@ -51,6 +51,7 @@ void DataManager::initDictionaryAync(DictionaryProgress callback) {
     _dictionary = {};
     load_ = {.text = readWordList(kDictionary), .callback = std::move(callback)};
     load_.total = rules::countWords(load_.text);
+    _dictionary.reserve(load_.total);
     load_.job = scheduler.schedule(lifetime(), kSliceTime, [this](double) { loadDictionarySlice(); });
 }
 

@@ -22,7 +22,10 @@ template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
 // Its frames are handed out as shares of the whole, so a sheet lives for as long as any of them is in use.
-using Sheet = std::vector<Frame>;
+struct Sheet {
+    std::shared_ptr<ImageTexture> picture;
+    std::vector<Frame> frames;
+};
 
 std::shared_ptr<ImageTexture> openImage(Device& device, const std::string& path) {
     const std::optional<std::string> fullPath = platform::System::get().files().find(path);
@@ -32,8 +35,8 @@ std::shared_ptr<ImageTexture> openImage(Device& device, const std::string& path)
     return std::make_shared<ImageTexture>(device, *fullPath, *size);
 }
 
-void startDecoding(const Device& device, const Frame& frame) {
-    if (!device.defersTextures()) frame.texture->prefetch();
+void startDecoding(const Device& device, Texture& texture) {
+    if (!device.defersTextures()) texture.prefetch();
 }
 
 Rect allPixels(const ImageTexture& texture) {
@@ -52,7 +55,7 @@ Frame cutFrame(std::string name, const std::shared_ptr<ImageTexture>& texture, c
 
 Frame readFrame(const std::string& name, const AssetValue& value,
                 const std::shared_ptr<ImageTexture>& texture) {
-    value.allowOnly({"rect", "insets"});
+    value.allowOnly({"image", "rect", "insets"});
     const std::vector<AssetValue> numbers = value["rect"].items(4);
     const Rect rect{numbers[0].number(), numbers[1].number(), numbers[2].number(), numbers[3].number()};
     const Rect all = allPixels(*texture);
@@ -68,11 +71,16 @@ Frame readFrame(const std::string& name, const AssetValue& value,
 std::shared_ptr<const Sheet> readSheet(Device& device, const std::string& path) {
     const AssetValue root = AssetValue::readFile(path + ".json");
     root.allowOnly({"image", "frames"});
-    const auto texture =
-        openImage(device, std::filesystem::path(path).replace_filename(root["image"].text()));
+    const auto open = [&](const AssetValue& image) {
+        return openImage(device, std::filesystem::path(path).replace_filename(image.text()));
+    };
     const auto sheet = std::make_shared<Sheet>();
-    for (const auto& [name, value] : root["frames"].fields())
-        sheet->push_back(readFrame(name, value, texture));
+    sheet->picture = open(root["image"]);
+    for (const auto& [name, value] : root["frames"].fields()) {
+        const auto own = value.find("image");
+        sheet->frames.push_back(readFrame(name, value, own ? open(*own) : sheet->picture));
+        if (own) startDecoding(device, *sheet->frames.back().texture);
+    }
     return sheet;
 }
 
@@ -143,10 +151,10 @@ bool Assets::loadSheet(const std::string& path) {
     try {
         const auto held = impl_->sheets.hold(path, [&] {
             std::shared_ptr<const Sheet> sheet = readSheet(impl_->painter->device(), path);
-            for (const Frame& frame : *sheet) impl_->frames[frame.name] = FramePtr(sheet, &frame);
+            for (const Frame& frame : sheet->frames) impl_->frames[frame.name] = FramePtr(sheet, &frame);
             return sheet;
         });
-        if (!held->empty()) startDecoding(impl_->painter->device(), held->front());
+        startDecoding(impl_->painter->device(), *held->picture);
         return true;
     } catch (const AssetError& error) {
         platform::fault("Cannot load the sheet {}: {}", path, error.what());
@@ -179,7 +187,7 @@ FramePtr Assets::image(const std::string& path) {
             const auto texture = openImage(impl_->painter->device(), path);
             return std::make_shared<Frame>(cutFrame(path, texture, allPixels(*texture)));
         });
-        startDecoding(impl_->painter->device(), *held);
+        startDecoding(impl_->painter->device(), *held->texture);
         return held;
     } catch (const AssetError& error) {
         platform::fault("Cannot load the image {}", error.what());

@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int kLongestSide = 16384;
-constexpr int kStripHeight = 32;
+// Large enough for malloc to hand it back to the system; a heap would keep the room of all that once waited.
+constexpr int kStripBytes = 256 * 1024;
 
 // A surface over the bitmap's own pixels.
 Surface viewOf(const Bitmap& bitmap) {
@@ -50,8 +51,9 @@ std::optional<PixelSize> measurePng(std::istream& file) {
 
 void cutIntoStrips(PixelSize size, const std::function<void(Bitmap& strip, int top)>& fill,
                    const Bitmap::StripTaker& take) {
-    for (int top = 0; top < size.height; top += kStripHeight) {
-        Bitmap strip = Bitmap::blank({size.width, std::min(kStripHeight, size.height - top)});
+    const int stripHeight = 2 * (kStripBytes / (2 * size.width * static_cast<int>(Bitmap::kChannels)) + 1);
+    for (int top = 0; top < size.height; top += stripHeight) {
+        Bitmap strip = Bitmap::blank({size.width, std::min(stripHeight, size.height - top)});
         fill(strip, top);
         if (!take(std::move(strip), top)) return;
     }

@@ -1,6 +1,9 @@
 #include "engine/render/Device.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/render/BlendModes.h"
 #include "engine/render/Texture.h"
@@ -10,9 +13,12 @@ namespace engine {
 namespace {
 
 // Halved images never come near it; at full size it holds a level with its effects.
-constexpr std::size_t kImageBudget = std::size_t{80} << 20U;
+constexpr std::size_t kImageBudget = std::size_t{64} << 20U;
 // Smaller ones are effects that come and go, and would save too little for the wait when they next do.
 constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
+
+// At one pixel a unit; a larger window's frames take longer anyway.
+constexpr std::size_t kBytesPerFrame = std::size_t{1} << 20U;
 
 }  // namespace
 
@@ -48,13 +54,15 @@ std::vector<ImageTexture*> Device::images() const {
 }
 
 void Device::receiveImages() {
-    // Making a texture is the slow part, so only one is begun in a frame.
-    bool begun = false;
-    for (ImageTexture* image : images()) {
-        const bool isNew = !image->handle();
-        if (isNew && begun) continue;
+    // Making and filling a texture is slow, so a frame takes on only so much, and first what it shows.
+    std::vector<ImageTexture*> arriving = images();
+    std::erase_if(arriving, [](const ImageTexture* image) { return !image->isArriving(); });
+    std::ranges::sort(arriving, std::greater(), &ImageTexture::lastWanted);
+    std::size_t bytes = 0;
+    for (ImageTexture* image : arriving) {
+        if (bytes >= kBytesPerFrame * static_cast<std::size_t>(std::ceil(pixelsPerUnit() * pixelsPerUnit()))) return;
+        bytes += image->bytes();
         image->receive(false);
-        begun = begun || (isNew && image->handle());
     }
 }
 
@@ -74,7 +82,25 @@ bool Device::makeRoom(std::size_t bytes) {
         bytes -= image->bytes();
         image->release();
     }
+    if (std::exchange(releasedBytes_, 0) >= kLeastWorthFreeing) reclaim();
     return bytes <= kImageBudget;
+}
+
+// SDL has no call for it, but no pixel can be read back any sooner.
+void Device::finish() const {
+    SDL_Rect corner;
+    SDL_RenderGetViewport(renderer(), &corner);
+    corner.w = corner.h = 1;
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+// The driver holds on to a destroyed texture until the work that last used it is done and other work has
+// followed. Without this, two screens' pictures would be in memory at the change from one to the other.
+void Device::reclaim() const {
+    finish();
+    SDL_RenderDrawPoint(renderer(), 0, 0);
+    finish();
 }
 
 void Device::releaseTextures() {

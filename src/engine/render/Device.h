@@ -35,6 +35,9 @@ public:
     // The present target, inside its viewport.
     Bitmap readPixels(PixelSize size) const;
 
+    // Waits until all that has been painted is done.
+    void finish() const;
+
     // The number of the frame that is being painted, or else of the next.
     std::uint64_t frame() const { return frame_; }
     void endFrame() { ++frame_; }
@@ -56,10 +59,13 @@ private:
     friend class Texture;
 
     std::vector<ImageTexture*> images() const;
+    void reclaim() const;
 
     platform::Window& window_;
     Size screenSize_;
     std::uint64_t frame_ = 1;
+    // Since room was last made.
+    std::size_t releasedBytes_ = 0;
     std::optional<bool> premultiplies_;
     std::unordered_set<Texture*> textures_;
 };

@@ -88,13 +88,8 @@ Bitmap Painter::readPixels() {
     return bitmap;
 }
 
-// SDL has no call for it, but no pixel can be read back any sooner.
 void Painter::finish() {
-    SDL_Rect corner;
-    SDL_RenderGetViewport(device().renderer(), &corner);
-    corner.w = corner.h = 1;
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(device().renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    device().finish();
 }
 
 FramePtr Painter::blur(const Node& node) {

@@ -10,6 +10,13 @@
 #include "platform/Log.h"
 
 namespace engine {
+namespace {
+
+std::size_t bytesOf(PixelSize size) {
+    return static_cast<std::size_t>(size.width) * size.height * Bitmap::kChannels;
+}
+
+}  // namespace
 
 Texture::Texture(Device& device) : device_(&device) {
     device.textures_.insert(this);
@@ -21,11 +28,15 @@ Texture::~Texture() {
 }
 
 void Texture::release() {
-    if (handle_) SDL_DestroyTexture(std::exchange(handle_, nullptr));
+    if (!handle_) return;
+    PixelSize held;
+    SDL_QueryTexture(handle_, nullptr, nullptr, &held.width, &held.height);
+    device_->releasedBytes_ += bytesOf(held);
+    SDL_DestroyTexture(std::exchange(handle_, nullptr));
 }
 
 std::size_t Texture::bytes() const {
-    return static_cast<std::size_t>(size().width) * size().height * Bitmap::kChannels;
+    return bytesOf(size());
 }
 
 bool Texture::create(Use use) {

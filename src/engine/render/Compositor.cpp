@@ -44,7 +44,7 @@ void Compositor::prepareTextures(const Canvas& canvas, Patience patience) {
     for (const Canvas::Step& step : canvas.steps()) {
         if (step.texture) step.texture->request();
     }
-    device_.receiveImages();
+    if (patience == Patience::SkipFaint) device_.receiveImages();
     for (const Canvas::Step& step : canvas.steps()) {
         if (!step.texture) continue;
         const bool canWait = patience == Patience::SkipFaint && step.faint && step.texture->isArriving();

@@ -1,7 +1,6 @@
 #include "engine/render/Device.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -17,8 +16,6 @@ constexpr std::size_t kImageBudget = std::size_t{64} << 20U;
 // Smaller ones are effects that come and go, and would save too little for the wait when they next do.
 constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
 
-// At one pixel a unit; a larger window's frames take longer anyway.
-constexpr std::size_t kBytesPerFrame = std::size_t{1} << 20U;
 
 }  // namespace
 
@@ -54,15 +51,16 @@ std::vector<ImageTexture*> Device::images() const {
 }
 
 void Device::receiveImages() {
-    // Making and filling a texture is slow, so a frame takes on only so much, and first what it shows.
+    // Making a texture is the slow part, so only one is begun in a frame: first of all one that it shows.
     std::vector<ImageTexture*> arriving = images();
     std::erase_if(arriving, [](const ImageTexture* image) { return !image->isArriving(); });
     std::ranges::sort(arriving, std::greater(), &ImageTexture::lastWanted);
-    std::size_t bytes = 0;
+    bool begun = false;
     for (ImageTexture* image : arriving) {
-        if (bytes >= kBytesPerFrame * static_cast<std::size_t>(std::ceil(pixelsPerUnit() * pixelsPerUnit()))) return;
-        bytes += image->bytes();
+        const bool isNew = !image->handle();
+        if (isNew && begun) continue;
         image->receive(false);
+        begun = begun || (isNew && image->handle());
     }
 }
 

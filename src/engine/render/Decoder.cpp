@@ -8,13 +8,44 @@ namespace {
 // About what a frame's time yields. A new screen has several decoders at work, and these add up.
 constexpr std::size_t kMostWaitingBytes = std::size_t{2} << 20U;
 
+// A pop-up starts a dozen decoders at once. They take turns, strip by strip, so that the frame keeps its cores.
+class Turns {
+public:
+    void lock() {
+        std::unique_lock guard(mutex_);
+        freed_.wait(guard, [this] { return free_ > 0; });
+        --free_;
+    }
+
+    void unlock() {
+        const std::lock_guard guard(mutex_);
+        ++free_;
+        freed_.notify_one();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    int free_ = 2;
+};
+
+Turns& turns() {
+    static Turns shared;
+    return shared;
+}
+
 }  // namespace
 
 Decoder::Decoder(std::string fullPath, PixelSize fileSize, bool halved)
     : thread_([this, path = std::move(fullPath), fileSize, halved] {
+          std::unique_lock turn(turns());
           const auto prepare = [&](Bitmap strip, int top) {
               strip.premultiply();
-              return offer(halved ? Strip{strip.halved(), top / 2} : Strip{std::move(strip), top});
+              Strip ready = halved ? Strip{strip.halved(), top / 2} : Strip{std::move(strip), top};
+              turn.unlock();
+              if (!offer(std::move(ready))) return false;
+              turn.lock();
+              return true;
           };
           try {
               Bitmap::decode(path, fileSize, prepare);

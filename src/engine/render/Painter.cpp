@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    static constexpr float kPixelsPerUnit = 0.17F;
+    static constexpr float kPixelsPerUnit = 0.12F;
     // In units.
     static constexpr float kSigma = 12;
 

@@ -41,6 +41,14 @@ class Export(unittest.TestCase):
             bordered = sheet.crop((x - 1, y - 1, x + size[0] + 1, y + size[1] + 1))
             self.assertEqual(set(bordered.getdata()), {ImageColor.getcolor(colour, "RGBA")})
 
+    def test_a_large_frame_does_not_swell_its_sheet(self):
+        res = self.export({"sheets/s/small.svg": flat(2, 2, "red"), "sheets/s/large.svg": flat(400, 300, "blue")})
+        folder = res / "ui/csdResources"
+        large = json.loads((folder / "s.json").read_text())["frames"]["large.png"]
+        with Image.open(folder / large["image"]) as own, Image.open(folder / "s.png") as sheet:
+            self.assertEqual([0, 0, *own.size], large["rect"])
+            self.assertLess(sheet.width, 100)
+
     def test_a_shared_drawing_has_its_palette_colour_and_no_dark_fringe(self):
         shared = '<defs><use id="a" href="#b"/><rect id="b" width="2" height="2" fill="var(--gold)"/></defs>'
         res = self.export({"shared/s.svg": svg(1, 1, shared), "images/i.svg": svg(4, 4, '<use href="#a"/>')})
@@ -57,6 +65,7 @@ class Export(unittest.TestCase):
             ({"sheets/s/f.svg": "<svg"}, "f.png"),
             ({"sheets/s/f.svg": red, "sheets/t/f.svg": red}, "f.png already"),
             ({"sheets/s/f.svg": flat(2048, 1, "red")}, "do not fit"),
+            ({"sheets/s/f.svg": red, "sheets/s/g.svg": flat(2049, 50, "red")}, "g.png does not fit"),
         ]:
             with self.subTest(complaint), self.assertRaisesRegex(ArtError, complaint):
                 self.export(sources)

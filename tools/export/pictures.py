@@ -7,7 +7,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from packing import pack
+from packing import MAX_SIDE, pack
 from raster import PIXELS_PER_UNIT, ArtError, Rasteriser
 
 LINE_WIDTH = 120
@@ -73,6 +73,8 @@ class _Exporter:
         for name, picture in pictures.items():
             if name in packed:
                 frames[name] = {"rect": rects[name]}
+            elif max(picture.image.size) > MAX_SIDE:
+                raise ArtError(f"{folder}: {name} does not fit {MAX_SIDE} pixels square")
             else:
                 frames[name] = {"image": f"{folder.name}.{name}", "rect": [0, 0, *picture.image.size]}
                 self._write_image(path.with_name(frames[name]["image"]), picture.image)

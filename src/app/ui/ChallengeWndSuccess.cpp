@@ -13,6 +13,7 @@
 #include "app/module/UserStrategy/UserStrategy.h"
 #include "app/ui/ChallengeKeys.h"
 #include "app/ui/ChallengeWnd.h"
+#include "app/utils/RewardIcon.h"
 #include "app/utils/UiHelpers.h"
 #include "app/utils/userdata_util.h"
 
@@ -28,26 +29,10 @@ constexpr float kRewardGap = 20;
 constexpr float kWidestRewardRow = 700;
 constexpr double kCardFade = 0.3;
 
-// Null for an item that has no picture.
-engine::FramePtr rewardIcon(int id) {
-    switch (id) {
-        case ITEM_TYPE::COIN:
-            return SimpleSpriteFrame("game_Icon_coin3.png", Sheet::Game);
-        case ITEM_TYPE::HINT:
-            return SimpleSpriteFrame("common_Icon_Hint.png", Sheet::Common);
-        case ITEM_TYPE::FILL:
-            return SimpleSpriteFrame("common_Icon_Fill.png", Sheet::Common);
-        case ITEM_TYPE::BRUSH:
-            return SimpleSpriteFrame("common_Icon_Brush.png", Sheet::Common);
-        default:
-            return nullptr;
-    }
-}
-
 // Centres the icon and the count on the entry's origin, and returns their width.
 float fillRewardEntry(const Node& entry, const RewardItem& reward) {
     auto& icon = need<Image>(entry, "Image_Icon");
-    icon.setFrame(rewardIcon(reward.id));
+    icon.setFrame(rewardIcon(reward.id, "game_Icon_coin3.png", Sheet::Game));
     icon.setScale(reward.id == ITEM_TYPE::COIN ? kCoinIconScale : kItemIconScale);
     auto& count = need<Label>(entry, "Text_Num");
     count.setText(fmt::format("+{}", reward.count));

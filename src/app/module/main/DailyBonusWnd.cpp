@@ -8,7 +8,7 @@
 #include "app/manager/PopWindowManager.h"
 #include "app/module/Notify/Notify.h"
 #include "app/module/main/DailyCycle.h"
-#include "app/module/main/RewardIcon.h"
+#include "app/utils/RewardIcon.h"
 #include "app/utils/TimeTool.h"
 
 namespace app {

@@ -12,9 +12,9 @@
 #include "app/manager/PopWindowManager.h"
 #include "app/module/Notify/Notify.h"
 #include "app/module/main/DailyCycle.h"
-#include "app/module/main/RewardIcon.h"
 #include "app/rules/Wheel.h"
 #include "app/utils/PlatformTool.h"
+#include "app/utils/RewardIcon.h"
 #include "app/utils/TimeTool.h"
 
 namespace app {

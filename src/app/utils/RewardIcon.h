@@ -1,4 +1,4 @@
-// The small picture that stands for a reward in the daily windows.
+// The small picture that stands for a reward.
 #pragma once
 
 #include "app/define/SharedAssets.h"
@@ -7,11 +7,12 @@
 
 namespace app {
 
-// `coinFrame` is the picture for coins. Null for an id that is no reward.
-inline engine::FramePtr rewardIcon(int id, std::string_view coinFrame) {
+// Each window has its own picture for coins. Null for an id that is no reward.
+inline engine::FramePtr rewardIcon(int id, std::string_view coinFrame,
+                                   std::string_view coinSheet = Sheet::Common) {
     switch (id) {
         case ITEM_TYPE::COIN:
-            return SimpleSpriteFrame(coinFrame, Sheet::Common);
+            return SimpleSpriteFrame(coinFrame, coinSheet);
         case ITEM_TYPE::HINT:
             return SimpleSpriteFrame("common_Icon_Hint.png", Sheet::Common);
         case ITEM_TYPE::FILL:

@@ -96,8 +96,11 @@ FramePtr Painter::blur(const Node& node) {
     Canvas canvas(pixelsPerUnit());
     node.visit(canvas, stateAbove(node));
     const auto texture = std::make_shared<BlurTexture>(device(), impl_->compositor, std::move(canvas));
-    if (!device().defersTextures()) texture->prepare();
     return std::make_shared<Frame>(Frame{"blur", texture, {0, 0, 1, 1}, device().screenSize()});
+}
+
+void Painter::rehearseBlur(const Node& node) {
+    if (!device().defersTextures()) blur(node)->texture->prepare();
 }
 
 void Painter::recoverSurface() {

@@ -106,8 +106,7 @@ void EnterGameWnd::warmUp() const {
     Skeleton::preload(Anim::Logo);
     // Every level and every prize draws on it, and each prize would drop it again.
     assets.keepSheet(sheetPath(Sheet::Game));
-    // The graphics driver compiles its shaders for a blur at the first one.
-    Director::get().painter().blur(*this);
+    Director::get().painter().rehearseBlur(*this);
 }
 
 void EnterGameWnd::setLoadingPercent(int percent) const {

@@ -32,7 +32,12 @@ inline std::string zipOf(const std::vector<ZipEntry>& entries) {
     for (const ZipEntry& entry : entries) {
         zip_source_t* content = zip_source_buffer(zip, entry.bytes.data(), entry.bytes.size(), 0);
         const zip_int64_t index = zip_file_add(zip, entry.name.c_str(), content, 0);
-        if (index < 0) throw std::runtime_error("Cannot add " + entry.name);
+        if (index < 0) {
+            zip_source_free(content);
+            zip_discard(zip);
+            zip_source_free(memory);
+            throw std::runtime_error("Cannot add " + entry.name);
+        }
         zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, (entry.kind | 0644) << 16);
     }
     zip_close(zip);

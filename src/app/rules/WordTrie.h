@@ -17,7 +17,8 @@ class WordTrie {
 public:
     enum class Case { Upper, AsGiven };
 
-    // Makes room for about that many English words, whose shared beginnings leave each a little over two nodes.
+    // Makes room for about that many English words, whose shared beginnings leave each a little over two
+    // nodes.
     void reserve(std::size_t words) { nodes_.reserve(words * 5 / 2); }
 
     void insert(std::string_view word, Case letters = Case::Upper);

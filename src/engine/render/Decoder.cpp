@@ -8,7 +8,8 @@ namespace {
 // About what a frame's time yields. A new screen has several decoders at work, and these add up.
 constexpr std::size_t kMostWaitingBytes = std::size_t{2} << 20U;
 
-// A pop-up starts a dozen decoders at once. They take turns, strip by strip, so that the frame keeps its cores.
+// A pop-up starts a dozen decoders at once. They take turns, strip by strip, so that the frame keeps its
+// cores.
 class Turns {
 public:
     void lock() {

@@ -16,7 +16,6 @@ constexpr std::size_t kImageBudget = std::size_t{64} << 20U;
 // Smaller ones are effects that come and go, and would save too little for the wait when they next do.
 constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
 
-
 }  // namespace
 
 Device::~Device() {

@@ -30,8 +30,8 @@ public:
     // Waits until the graphics card has done all that it was given.
     void finish();
 
-    // The node as it looks on the screen now, blurred, as a picture of the whole screen. The work is done when
-    // that is first painted, and so not in the frame that builds the pop-up.
+    // The node as it looks on the screen now, blurred, as a picture of the whole screen. The work is done
+    // when that is first painted, and so not in the frame that builds the pop-up.
     FramePtr blur(const Node& node);
     // The graphics driver compiles its shaders for a blur at the first one; this lets it do so now.
     void rehearseBlur(const Node& node);

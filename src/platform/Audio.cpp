@@ -46,6 +46,10 @@ public:
     static std::unique_ptr<Mixer> open(std::string& failure) {
         silenceAlsa();
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // The mixer stamps a pause with SDL's clock and takes a stamp of 0 for no pause at all, so a pause in
+        // the clock's first millisecond would let the sound play on in the background. Waiting that one
+        // millisecond out here, before anything can play, makes every pause hold.
+        while (started && SDL_GetTicks() == 0) SDL_Delay(1);
         if (started &&
             Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0) {
             Mix_AllocateChannels(kChannels);

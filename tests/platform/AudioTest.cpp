@@ -74,6 +74,7 @@ TEST_F(Sound, TheNewestEffectIsHeardWhenEveryChannelIsTaken) {
     EXPECT_EQ(effectsPlaying(), all - 1);
 }
 
+// On a quick machine the first pause here comes within the millisecond after the device opens.
 TEST_F(Sound, NothingIsHeardInTheBackgroundOrLeftOverFromARestart) {
     Audio& audio = open("dummy");
     audio.playEffect(kEffect, true);

@@ -2,8 +2,13 @@
 
 extern "C" {
 
+// The leak check at exit also scans the thread-local blocks that libraries allocate while running, as Mesa's
+// drivers do, and this compiler's runtime works out such a block's bounds from the bytes that lie before it
+// whenever it starts 16 bytes into a page. Where the C library keeps no such header there, the bounds are
+// garbage and the check crashes, now and then, as the heap happens to lie. Turned off, the blocks are still
+// found as heap blocks that the thread points to.
 const char* __asan_default_options() {
-    return "detect_stack_use_after_return=1:check_initialization_order=1";
+    return "detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0";
 }
 
 const char* __ubsan_default_options() {

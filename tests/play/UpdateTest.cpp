@@ -88,7 +88,7 @@ TEST_F(Update, ABadPatchIsRefusedAndThePlayerGoesOnWithTheOldOne) {
     const std::string good = zipOf({hintCosts(8)});
     const std::string path = PatchServer::archivePath(2);
     const std::map<std::string, std::function<void()>> faults{
-        {"forged", [&] { server.serve(path + ".sig", PatchServer().sign(good)); }},
+        {"forged", [&] { server.serve(path + ".sig", PatchServer().signAs(2, good)); }},
         {"altered", [&] { server.serve(path, zipOf({hintCosts(1)})); }},
         {"unsigned", [&] { server.remove(path + ".sig"); }},
         {"missing", [&] { server.remove(path); }},

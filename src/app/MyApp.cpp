@@ -29,6 +29,8 @@ void addSearchPaths() {
 void MyApp::run() {
     // A kill may have cut the installing of a patch short, whether or not updates are on now.
     PatchFolder::folder().settle();
+    // Before anything is read through the search paths, a patched configuration included.
+    PatchFolder::setAsideIfForAnotherPackage();
     addSearchPaths();
     modules_.require("config");
     loadcfg();

@@ -51,11 +51,30 @@ protected:
         ASSERT_TRUE(reachesLobby());
     }
 
+    // Runs the guide's commands, and serves what they make.
+    void publishByTheGuide() {
+        const std::string guide = platform::Files::readFile(QUEMBRY_PATCH_GUIDE).value();
+        const std::string opening = "```sh\n";
+        std::string script;
+        for (std::size_t at = guide.find(opening); at != std::string::npos; at = guide.find(opening, at)) {
+            at += opening.size();
+            script += guide.substr(at, guide.find("```", at) - at);
+        }
+        folder.write("publisher/steps.sh", script);
+        ASSERT_EQ(std::system(fmt::format("cd '{}publisher' && sh -e steps.sh", folder.path()).c_str()), 0);
+
+        site = filesIn("publisher/site");
+        for (const auto& [path, bytes] : site) server.serve("/" + path, bytes);
+        options.settings.push_back("patchPublicKey=" + filesIn("publisher").at("publisher.txt"));
+    }
+
     static int hintPrice() { return app::Global.dataMgr->getItemCoin(kHint); }
     int starts() const { return timesLogged("Quembry starts up"); }
     bool exists(const std::string& path) const { return std::filesystem::exists(folder.path() + path); }
 
     PatchServer server;
+    // What the guide's commands made, by path.
+    std::map<std::string, std::string> site;
 };
 
 TEST_F(Update, WithTheSwitchOffNoServerIsAsked) {
@@ -88,7 +107,7 @@ TEST_F(Update, ABadPatchIsRefusedAndThePlayerGoesOnWithTheOldOne) {
     const std::string good = zipOf({hintCosts(8)});
     const std::string path = PatchServer::archivePath(2);
     const std::map<std::string, std::function<void()>> faults{
-        {"forged", [&] { server.serve(path + ".sig", PatchServer().sign(good)); }},
+        {"forged", [&] { server.serve(path + ".sig", PatchServer().signAs(2, good)); }},
         {"altered", [&] { server.serve(path, zipOf({hintCosts(1)})); }},
         {"unsigned", [&] { server.remove(path + ".sig"); }},
         {"missing", [&] { server.remove(path); }},
@@ -262,19 +281,48 @@ TEST_F(Update, AKillAtAnyPointOfTheSwapLeavesOneWholePatchAndItsNumber) {
 }
 
 TEST_F(Update, ThePublishingGuideWorksAsWritten) {
-    const std::string guide = platform::Files::readFile(QUEMBRY_PATCH_GUIDE).value();
-    const std::string opening = "```sh\n";
-    std::string script;
-    for (std::size_t at = guide.find(opening); at != std::string::npos; at = guide.find(opening, at)) {
-        at += opening.size();
-        script += guide.substr(at, guide.find("```", at) - at);
-    }
-    folder.write("publisher/steps.sh", script);
-    ASSERT_EQ(std::system(fmt::format("cd '{}publisher' && sh -e steps.sh", folder.path()).c_str()), 0);
-
-    for (const auto& [path, bytes] : filesIn("publisher/site")) server.serve("/" + path, bytes);
-    options.settings.push_back("patchPublicKey=" + filesIn("publisher").at("publisher.txt"));
+    ASSERT_NO_FATAL_FAILURE(publishByTheGuide());
     launch();
+    ASSERT_TRUE(reachesLobby());
+    EXPECT_EQ(hintPrice(), 45);
+
+    awaitWindow("MainWnd");
+    drive().tap("MainWnd/Button_Level");
+    awaitWindow("GameWnd");
+    EXPECT_EQ(textOf("GameWnd/Button_Hint/Text_Num"), "45");
+    drive().tap("GameWnd/Button_Hint");
+    EXPECT_EQ(coins(), 1000 - 45);
+}
+
+TEST_F(Update, TheGuidesPatchServedUnderAnotherNumberIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(publishByTheGuide());
+    launch();
+    ASSERT_TRUE(reachesLobby());
+    const auto installed = filesIn("deploy/patches");
+
+    bool first = true;
+    for (const int number : {2, 3, 10}) {
+        SCOPED_TRACE(number);
+        const std::string path = PatchServer::archivePath(number);
+        server.serve(path, site.at("patches/1.pch"));
+        server.serve(path + ".sig", site.at("patches/1.pch.sig"));
+        server.serve(fmt::format("/patches/{}.info", number), fmt::format(R"({{"patch": {}}})", number));
+        server.announce(number);
+        if (std::exchange(first, false)) {
+            launch();
+        } else {
+            answer("Button_yes");
+        }
+        ASSERT_TRUE(pump([this] { return shows(kDialog); }));
+        EXPECT_EQ(timesLogged(fmt::format(
+                      "{}.pch does not bear the publisher's signature as patch {} for the package 1.0.0",
+                      number, number)),
+                  1);
+        EXPECT_EQ(filesIn("deploy/patches"), installed);
+        EXPECT_FALSE(exists("deploy/patches.new"));
+        EXPECT_EQ(storedInt(kPatchKey), 1);
+    }
+    answer("Button_no");
     ASSERT_TRUE(reachesLobby());
     EXPECT_EQ(hintPrice(), 45);
 }

@@ -37,6 +37,8 @@ struct UpdateEvent {
 inline constexpr const char* kVersionsFolder = "deploy/versions/";
 inline constexpr const char* kThemesFolder = "deploy/themes/";
 inline constexpr const char* kVideoFolder = "deploy/video/";
+// In the versions folder.
+inline constexpr const char* kVersionFile = "version_ctrl";
 
 // The store key of the version of a theme that is on the device.
 inline std::string themeVersionKey(const std::string& themeId) {

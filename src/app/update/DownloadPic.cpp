@@ -7,6 +7,7 @@
 #include "app/define/update_define.h"
 #include "app/manager/DialogManager.h"
 #include "app/manager/SchedulerManager.h"
+#include "app/update/Package.h"
 #include "app/update/PatchFolder.h"
 #include "platform/Archive.h"
 #include "platform/Crypto.h"
@@ -156,18 +157,26 @@ void DownloadPic::save(std::string bytes) {
 // The archive never reaches the disk, so the bytes that were verified are the bytes that are unpacked.
 void DownloadPic::unpack(std::string archive, std::string signature) {
     const SwappedFolder folder(writable(order_.downloadPath));
-    auto buildAside = [folder, order = order_, key = Global.config.patchPublicKey,
-                       archive = std::move(archive),
+    const bool isPatch = order_.filetype == FileType::Patch;
+    const std::string number = order_.name.substr(0, order_.name.rfind('.'));
+    const std::string version = isPatch ? Package::versions().value_or(VersionCtrl{}).version : "";
+    // The publisher signs a line that names the number and the package ahead of the archive, so a patch is
+    // taken only under the number that the game asked for, and only by the package that it was made for.
+    const std::string line = isPatch ? PatchFolder::signedLine(number, version) : "";
+    archive.insert(0, line);
+
+    auto buildAside = [folder, isPatch, number, version, start = line.size(), name = order_.name,
+                       key = Global.config.patchPublicKey, bytes = std::move(archive),
                        signature = std::move(signature)](const std::stop_token& stop) {
-        const bool isPatch = order.filetype == FileType::Patch;
-        if (isPatch && !platform::verifyEd25519(key, archive, signature)) {
-            platform::log("DownloadPic: {} does not bear the publisher's signature", order.name);
+        if (isPatch && !platform::verifyEd25519(key, bytes, signature)) {
+            platform::log(
+                "DownloadPic: {} does not bear the publisher's signature as patch {} for the package {}",
+                name, number, version);
             return false;
         }
-        const std::string number = order.name.substr(0, order.name.rfind('.'));
         return createFolderOf(folder.aside()) && folder.settle() &&
-               platform::unzip(archive, folder.aside(), {}, stop) &&
-               (!isPatch || PatchFolder::label(folder, number));
+               platform::unzip(std::string_view(bytes).substr(start), folder.aside(), {}, stop) &&
+               (!isPatch || PatchFolder::label(folder, number, version));
     };
     // The swap is made in the frame that reports it, so a cancelled download has changed nothing.
     job_.start(std::move(buildAside), [this, folder](bool built) {

@@ -1,6 +1,6 @@
 // Fetches one file at a time into the writable path, and unpacks patches and themes. A patch is unpacked only
-// when the publisher's signature over it holds. It does not retry, and "done" always means that the file is
-// in place, whole.
+// when the publisher's signature over it, its number and the running package's version holds. It does not
+// retry, and "done" always means that the file is in place, whole.
 #pragma once
 
 #include <any>

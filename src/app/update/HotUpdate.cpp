@@ -6,7 +6,7 @@
 
 #include "app/ConfigLoader.h"
 #include "app/Global.h"
-#include "app/update/UpdateFiles.h"
+#include "app/update/Package.h"
 #include "app/utils/string_util.h"
 #include "app/utils/userdata_util.h"
 #include "platform/Crypto.h"
@@ -20,7 +20,6 @@ using platform::Files;
 
 constexpr double kFinishedArg = 2;
 
-constexpr const char* kVersionFile = "version_ctrl";
 constexpr const char* kTestVersionFile = "version_ctrl_test";
 constexpr const char* kVideoListFile = "video.info";
 constexpr const char* kTutorialVideo = "chest_tutorial";
@@ -43,22 +42,12 @@ Files& files() {
     return platform::System::get().files();
 }
 
-std::string platformSection() {
-    const platform::Target target = platform::System::get().target();
-    return target == platform::Target::Ios || target == platform::Target::Mac ? "ios" : "android";
-}
-
-// Always the package's own copy: a patch cannot change what it is a patch of.
-std::string readPackaged(const char* folder, const std::string& name) {
-    return files().read(files().packagePath() + "src/" + folder + name).value_or("");
-}
-
 std::string themeListName(int patch) {
     return fmt::format("{}.themes", patch);
 }
 
 void storePackagedThemes(int patch) {
-    const auto themes = parseThemeList(readPackaged(kThemesFolder, themeListName(patch)));
+    const auto themes = parseThemeList(Package::read(kThemesFolder, themeListName(patch)));
     if (!themes || themes->empty()) return;
     if (!userdata_util::get_str(themeVersionKey(themes->front().id)).empty()) return;
     for (const ThemeVersion& theme : *themes)
@@ -80,7 +69,7 @@ void HotUpdate::init() {
 }
 
 void HotUpdate::check_version_local_vs_pkg() {
-    const auto package = parseVersionCtrl(readPackaged(kVersionsFolder, kVersionFile), platformSection());
+    const std::optional<VersionCtrl> package = Package::versions();
     if (!package) return;
 
     const std::string& patchKey = Global.config.USERDATA_KEY_STR_LOCAL_SMALL_VERSION;
@@ -138,7 +127,7 @@ void HotUpdate::showDialog(std::string_view key, const UpdateEvent::Continuation
 }
 
 bool HotUpdate::processVersionResponse(const std::string& text) {
-    const auto server = parseVersionCtrl(text, platformSection());
+    const auto server = parseVersionCtrl(text, Package::platformSection());
     if (!server) return false;
     m_remote_big_version = server->version;
     m_remote_small_version = server->patch;
@@ -157,7 +146,7 @@ bool HotUpdate::processVersionResponse(const std::string& text) {
 }
 
 void HotUpdate::downPlatformVersion() {
-    const std::string name = platformSection() + "/" + local_big_version;
+    const std::string name = Package::platformSection() + "/" + local_big_version;
     req_remote_version(Step::PlatformVersion, Global.config.CONFIG_VERSION_URL + name,
                        kVersionsFolder + name);
 }

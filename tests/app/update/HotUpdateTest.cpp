@@ -1,6 +1,9 @@
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "app/Global.h"
+#include "app/manager/DataManager.h"
 #include "app/manager/HotUpdateManager.h"
 #include "app/update/HotUpdate.h"
 #include "app/utils/PlatformTool.h"
@@ -15,6 +18,8 @@ using testing::ElementsAre;
 constexpr const char* kPatchKey = "local_small_version";
 constexpr const char* kVideoList = "/video/video.info";
 constexpr const char* kVideo = "/video/chest_tutorial.mp4";
+constexpr const char* kNewerPackage = R"({"android": {"version": "1.1.0", "patch": 0}})";
+constexpr int kHint = 30201;
 
 class UpdateChain : public OnlineTest {
 protected:
@@ -122,6 +127,49 @@ TEST_F(UpdateChain, TheStepsOfARunShareNineteenRetries) {
     EXPECT_EQ(run(), "stalled");
     EXPECT_EQ(server.timesAsked("/themes/1.themes"), 1);
     EXPECT_EQ(storedInt(kPatchKey), 1);
+}
+
+TEST_F(UpdateChain, APatchIsTakenOnlyByThePackageItWasSignedFor) {
+    repackage(kNewerPackage);
+    const std::string archive = zipOf({{"res/patched", "1"}});
+    server.publish(1, archive, server.signAs(1, archive, PatchServer::kPackageVersion));
+    server.announce(1, "1.1.0");
+    EXPECT_EQ(run(), "missed patch");
+    EXPECT_EQ(timesLogged("1.pch does not bear the publisher's signature as patch 1 for the package 1.1.0"),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "deploy/patches"));
+    EXPECT_EQ(storedInt(kPatchKey), 0);
+
+    server.publish(1, archive, server.signAs(1, archive, "1.1.0"));
+    server.announce(1, "1.1.0");
+    EXPECT_EQ(run(), app::EVENT_UPDATE_FINISHED);
+    EXPECT_EQ(filesIn("deploy/patches").at("res/patched"), "1");
+}
+
+TEST_F(UpdateChain, APatchOfAnOlderPackageIsSetAsideUntilOneForTheNewPackageArrives) {
+    const auto hintCosts = [](int coins) {
+        return ZipEntry{"res/data/item.json", fmt::format(R"([{{"item_id": {}, "item_price": {}}},
+            {{"item_id": 30301, "item_price": 80}}, {{"item_id": 30401, "item_price": 40}}])",
+                                                          kHint, coins)};
+    };
+    server.publish(1, zipOf({hintCosts(7)}));
+    EXPECT_EQ(run(), app::EVENT_UPDATE_FINISHED);
+    relaunch();
+    EXPECT_EQ(app::Global.dataMgr->getItemCoin(kHint), 7);
+
+    repackage(kNewerPackage);
+    drive().start();
+    EXPECT_NE(app::Global.dataMgr->getItemCoin(kHint), 7);
+    EXPECT_EQ(filesIn("deploy/patches.damaged").at("res/data/item.json"), hintCosts(7).bytes);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "deploy/patches"));
+    EXPECT_EQ(storedInt(kPatchKey), 1);
+
+    const std::string second = zipOf({hintCosts(8)});
+    server.publish(2, second, server.signAs(2, second, "1.1.0"));
+    server.announce(2, "1.1.0");
+    EXPECT_EQ(run(), app::EVENT_UPDATE_FINISHED);
+    relaunch();
+    EXPECT_EQ(app::Global.dataMgr->getItemCoin(kHint), 8);
 }
 
 TEST_F(UpdateChain, APageThatIsNoVersionFileEndsTheChainAtOnce) {

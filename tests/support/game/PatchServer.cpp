@@ -40,8 +40,12 @@ void PatchServer::announce(int patch, const std::string& version) {
 }
 
 void PatchServer::publish(int patch, const std::string& archive) {
+    publish(patch, archive, signAs(patch, archive));
+}
+
+void PatchServer::publish(int patch, const std::string& archive, const std::string& signature) {
     serve(archivePath(patch), archive);
-    serve(archivePath(patch) + ".sig", sign(archive));
+    serve(archivePath(patch) + ".sig", signature);
     serve(fmt::format("/patches/{}.info", patch), fmt::format(R"({{"patch": {}}})", patch));
     announce(patch);
 }
@@ -54,4 +58,8 @@ std::string PatchServer::sign(std::string_view bytes) const {
     EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
                    reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     return signature;
+}
+
+std::string PatchServer::signAs(int patch, std::string_view archive, std::string_view version) const {
+    return sign(fmt::format("quembry patch {} for {}\n{}", patch, version, archive));
 }

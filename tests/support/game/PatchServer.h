@@ -23,12 +23,16 @@ public:
 
     // Names the newest patch of both platforms, and serves a theme list for it.
     void announce(int patch, const std::string& version = kPackageVersion);
-    // Announces the patch, and serves its info, the archive and the publisher's signature over it.
+    // Announces the patch, and serves its info, the archive and the publisher's signature for it.
     void publish(int patch, const std::string& archive);
-    std::string sign(std::string_view bytes) const;
+    void publish(int patch, const std::string& archive, const std::string& signature);
+    // The publisher's signature of an archive as that patch for that package.
+    std::string signAs(int patch, std::string_view archive, std::string_view version = kPackageVersion) const;
 
     static std::string archivePath(int patch) { return "/patches/" + std::to_string(patch) + ".pch"; }
 
 private:
+    std::string sign(std::string_view bytes) const;
+
     std::shared_ptr<evp_pkey_st> key_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Global.h"
 #include "app/base/Role.h"
@@ -50,6 +51,7 @@ void GameWnd::toDestory() {
     }
     removeOverlays();
     removeBackground();
+    dropNextBackground();
     ScreenWnd::toDestory();
 }
 
@@ -195,6 +197,9 @@ void GameWnd::clearCacheData() const {
 
 void GameWnd::initBackgrounAndMusic(int backgroundId, int musicId) {
     const DataManager::GameAssets names = Global.dataMgr->getGameAsserts(backgroundId, musicId);
+    // The cache holds what was loaded ahead until the new background takes it over, or it is not needed.
+    if (names.background && backgroundPath(*names.background) == nextBackground_) nextBackground_.clear();
+    dropNextBackground();
     if (names.background && *names.background != backgroundName) {
         removeBackground();
         backgroundName = *names.background;
@@ -210,6 +215,29 @@ void GameWnd::initBackgrounAndMusic(int backgroundId, int musicId) {
         musicName = *names.music;
         PlayMusic(getGameMusic(), true);
     }
+}
+
+// The panel stays up for over a second: time enough for the decoders, so that the next level's first frame
+// does not wait for a new chapter's picture.
+void GameWnd::readyNextBackground() {
+    const std::optional<std::string> path = backgroundOf(Global.role->getLevel());
+    if (!path || *path == backgroundPath(backgroundName) || *path == nextBackground_) return;
+    dropNextBackground();
+    nextBackground_ = *path;
+    Director::get().assets().image(nextBackground_);
+}
+
+void GameWnd::dropNextBackground() {
+    if (!nextBackground_.empty()) Director::get().assets().dropImage(std::exchange(nextBackground_, {}));
+}
+
+std::optional<std::string> GameWnd::backgroundOf(int level) {
+    const LevelInfo* info = Global.dataMgr->getLevelInfo(std::min(level, Global.dataMgr->getConfig().max_level));
+    const ChapterInfo* chapter =
+        info != nullptr ? Global.dataMgr->getChapterInfo(info->chapter.value_or(0)) : nullptr;
+    if (chapter == nullptr) return std::nullopt;
+    const auto name = Global.dataMgr->getGameAsserts(chapter->background, chapter->music).background;
+    return name ? std::optional(backgroundPath(*name)) : std::nullopt;
 }
 
 void GameWnd::removeBackground() {

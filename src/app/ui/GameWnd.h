@@ -45,6 +45,9 @@ public:
     // Brings the video button and the banner up to date, and keeps the button so from then on.
     void checkADState();
     std::string getGameMusic() const { return "music/" + musicName + ".mp3"; }
+    // The path of the background that the level shows, within the levels that there are; none where the tables
+    // lack it.
+    static std::optional<std::string> backgroundOf(int level);
 
     // For the screen's pop-ups.
     void showShop();
@@ -92,6 +95,9 @@ protected:
     // The end of every set-up: shows the board as it now stands.
     void showSetUp();
     void initBackgrounAndMusic(int backgroundId, int musicId);
+    // While the win's panel is up, decodes the background of the level that comes next, if it is another.
+    void readyNextBackground();
+    void dropNextBackground();
     void loadCacheData();
     void saveCacheData() const;
     void clearCacheData() const;
@@ -319,6 +325,8 @@ private:
     void logComplete() const;
 
     std::string backgroundName;
+    // Loaded ahead for the next level, and not shown yet.
+    std::string nextBackground_;
     std::string musicName;
     std::set<int> isLockItem;
     // A revealed letter is in flight. That locks the input apart from `isLock`, since the hint that a video

@@ -7,7 +7,9 @@
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/shop/ShopManager.h"
+#include "app/ui/GameWnd.h"
 #include "app/ui/WormWnd.h"
+#include "engine/render/Assets.h"
 #include "app/utils/Analytics.h"
 #include "app/utils/UiHelpers.h"
 #include "app/utils/userdata_util.h"
@@ -38,6 +40,18 @@ void LobbyWnd::onBackKey() {
 
 void LobbyWnd::onCloseWnd() {
     Global.popwndMgr->hide(WND_NAME::MAIN_WND);
+}
+
+void LobbyWnd::onFrame(double /*seconds*/) {
+    const bool wanted = Global.role->canOpenGame() && !Global.uiMgr->haveMsg();
+    if (wanted == (levelBackground_ != nullptr)) return;
+    levelBackground_.reset();
+    const std::optional<std::string> path = GameWnd::backgroundOf(Global.role->getLevel());
+    if (!wanted || !path) return;
+    engine::Assets& assets = Director::get().assets();
+    levelBackground_ = assets.image(*path);
+    // Held by this alone, so that it goes with the lobby unless the level's screen has taken it by then.
+    assets.dropImage(*path);
 }
 
 void LobbyWnd::checkDailyBonus() const {

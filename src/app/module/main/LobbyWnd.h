@@ -9,6 +9,7 @@
 
 #include "app/base/BaseWnd.h"
 #include "app/module/main/DailyCycle.h"
+#include "engine/render/Frame.h"
 
 namespace app {
 
@@ -52,6 +53,8 @@ protected:
     static bool popPendingOrder();
     bool popDailyReward() const;
 
+    void onFrame(double seconds) override;
+
 private:
     void checkDailyBonus() const;
     void setTouchMask(bool on);
@@ -63,6 +66,9 @@ private:
     std::vector<Popup> queue_;
     std::size_t cursor_ = 0;
     Ref<Node> touchMask_;
+    // The level's first frame shows its background at once, so it is decoded while the lobby is up with
+    // nothing over it. A pop-up would want the memory.
+    engine::FramePtr levelBackground_;
 };
 
 }  // namespace app

@@ -232,7 +232,8 @@ void GameWnd::dropNextBackground() {
 }
 
 std::optional<std::string> GameWnd::backgroundOf(int level) {
-    const LevelInfo* info = Global.dataMgr->getLevelInfo(std::min(level, Global.dataMgr->getConfig().max_level));
+    const LevelInfo* info =
+        Global.dataMgr->getLevelInfo(std::min(level, Global.dataMgr->getConfig().max_level));
     const ChapterInfo* chapter =
         info != nullptr ? Global.dataMgr->getChapterInfo(info->chapter.value_or(0)) : nullptr;
     if (chapter == nullptr) return std::nullopt;

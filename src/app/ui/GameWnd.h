@@ -45,8 +45,8 @@ public:
     // Brings the video button and the banner up to date, and keeps the button so from then on.
     void checkADState();
     std::string getGameMusic() const { return "music/" + musicName + ".mp3"; }
-    // The path of the background that the level shows, within the levels that there are; none where the tables
-    // lack it.
+    // The path of the background that the level shows, within the levels that there are; none where the
+    // tables lack it.
     static std::optional<std::string> backgroundOf(int level);
 
     // For the screen's pop-ups.

@@ -9,10 +9,10 @@
 #include "app/module/shop/ShopManager.h"
 #include "app/ui/GameWnd.h"
 #include "app/ui/WormWnd.h"
-#include "engine/render/Assets.h"
 #include "app/utils/Analytics.h"
 #include "app/utils/UiHelpers.h"
 #include "app/utils/userdata_util.h"
+#include "engine/render/Assets.h"
 
 namespace app {
 namespace {

@@ -1,4 +1,7 @@
 #include <chrono>
+#include <thread>
+
+#include <malloc.h>
 
 #include "engine/PictureTest.h"
 #include "engine/render/Device.h"
@@ -77,6 +80,29 @@ TEST_F(PictureLoading, ALongSessionKeepsOnlyItsLatestPicturesAndStillShowsTheFir
     EXPECT_EQ(pictures[0]->texture->handle(), nullptr);
     EXPECT_NE(pictures[4]->texture->handle(), nullptr);
     show(pictures[0]);
+    EXPECT_EQ(colorAt(shot(), kSpot), kGreen);
+}
+
+// A pop-up starts a decoder for each of its pictures, and the texture of only one begins in a frame.
+TEST_F(PictureLoading, PicturesThatAllArriveAtOnceWaitInLittleMemory) {
+    const auto heapBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    writeLargePicture("sky.png");
+    std::vector<FramePtr> pictures;
+    const std::size_t before = heapBytes();
+    for (int i = 0; i < 8; ++i) {
+        const std::string path = fmt::format("{}.png", i);
+        writeAsset(path, *system.files().read("sky.png"));
+        pictures.push_back(assets().image(path));
+    }
+    // Nothing takes their strips, so each decoder goes as far as it may.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    EXPECT_LT(heapBytes() - before, 8 * kMegabyte);
+
+    show(pictures.back());
     EXPECT_EQ(colorAt(shot(), kSpot), kGreen);
 }
 

@@ -79,7 +79,6 @@ std::shared_ptr<const Sheet> readSheet(Device& device, const std::string& path) 
     for (const auto& [name, value] : root["frames"].fields()) {
         const auto own = value.find("image");
         sheet->frames.push_back(readFrame(name, value, own ? open(*own) : sheet->picture));
-        if (own) startDecoding(device, *sheet->frames.back().texture);
     }
     return sheet;
 }
@@ -155,6 +154,9 @@ bool Assets::loadSheet(const std::string& path) {
             return sheet;
         });
         startDecoding(impl_->painter->device(), *held->picture);
+        for (const Frame& frame : held->frames) {
+            if (frame.texture != held->picture) startDecoding(impl_->painter->device(), *frame.texture);
+        }
         return true;
     } catch (const AssetError& error) {
         platform::fault("Cannot load the sheet {}: {}", path, error.what());

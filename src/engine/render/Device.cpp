@@ -11,8 +11,9 @@
 namespace engine {
 namespace {
 
-// Halved images never come near it; at full size it holds a level with its effects.
-constexpr std::size_t kImageBudget = std::size_t{64} << 20U;
+// Halved images never come near it. At full size it holds the lobby with the first pictures of a level made
+// ready, or a level with the next chapter's background.
+constexpr std::size_t kImageBudget = std::size_t{100} << 20U;
 // Smaller ones are effects that come and go, and would save too little for the wait when they next do.
 constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
 
@@ -67,20 +68,31 @@ bool Device::hasImagesArriving() const {
     return std::ranges::any_of(textures_, &Texture::isArriving);
 }
 
-bool Device::makeRoom(std::size_t bytes) {
+std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, std::uint64_t keptSince) const {
     std::vector<ImageTexture*> held = images();
     std::erase_if(held, [](const ImageTexture* image) { return !image->handle(); });
     std::ranges::sort(held, {}, &ImageTexture::lastWanted);
     for (const ImageTexture* image : held) bytes += image->bytes();
 
+    std::vector<ImageTexture*> freed;
     for (ImageTexture* image : held) {
-        if (bytes <= kImageBudget || image->lastWanted() == frame_) break;
+        if (bytes <= kImageBudget || image->lastWanted() >= keptSince) break;
         if (image->bytes() < kLeastWorthFreeing || image->isArriving()) continue;
         bytes -= image->bytes();
-        image->release();
+        freed.push_back(image);
     }
+    return {freed, bytes <= kImageBudget};
+}
+
+bool Device::makeRoom(std::size_t bytes, std::uint64_t keptSince) {
+    const auto [freed, fits] = toFree(bytes, keptSince);
+    for (ImageTexture* image : freed) image->release();
     if (std::exchange(releasedBytes_, 0) >= kLeastWorthFreeing) reclaim();
-    return bytes <= kImageBudget;
+    return fits;
+}
+
+bool Device::hasRoomFor(std::size_t bytes, std::uint64_t keptSince) const {
+    return toFree(bytes, keptSince).second;
 }
 
 // SDL has no call for it, but no pixel can be read back any sooner.

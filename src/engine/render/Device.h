@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -45,10 +46,12 @@ public:
     // Uploads whatever has been decoded on the side, and waits for nothing.
     void receiveImages();
     bool hasImagesArriving() const;
-    // Where that many more bytes would exceed the budget for images, frees the pixels of large ones that this
-    // frame does not want, the longest unwanted first. They are decoded again if they are. Says whether
-    // that was enough.
-    bool makeRoom(std::size_t bytes);
+    // Where that many more bytes would exceed the budget for images, frees the pixels of large ones that no
+    // frame from `keptSince` on has wanted, the longest unwanted first. They are decoded again if they are.
+    // Says whether that was enough.
+    bool makeRoom(std::size_t bytes, std::uint64_t keptSince);
+    // Whether it would be, without freeing anything.
+    bool hasRoomFor(std::size_t bytes, std::uint64_t keptSince) const;
 
     // Frees every texture's pixels; each makes them again when it is next painted.
     void releaseTextures();
@@ -59,6 +62,8 @@ private:
     friend class Texture;
 
     std::vector<ImageTexture*> images() const;
+    // Those that `makeRoom` would free, and whether that would be enough.
+    std::pair<std::vector<ImageTexture*>, bool> toFree(std::size_t bytes, std::uint64_t keptSince) const;
     void reclaim() const;
 
     platform::Window& window_;

@@ -13,6 +13,7 @@
 #include "app/utils/UiHelpers.h"
 #include "app/utils/userdata_util.h"
 #include "engine/render/Assets.h"
+#include "engine/render/Texture.h"
 
 namespace app {
 namespace {
@@ -43,15 +44,21 @@ void LobbyWnd::onCloseWnd() {
 }
 
 void LobbyWnd::onFrame(double /*seconds*/) {
-    const bool wanted = Global.role->canOpenGame() && !Global.uiMgr->haveMsg();
-    if (wanted == (levelBackground_ != nullptr)) return;
-    levelBackground_.reset();
-    const std::optional<std::string> path = GameWnd::backgroundOf(Global.role->getLevel());
-    if (!wanted || !path) return;
+    if (!Global.role->canOpenGame() || Global.uiMgr->haveMsg()) {
+        levelBackground_.reset();
+        return;
+    }
     engine::Assets& assets = Director::get().assets();
-    levelBackground_ = assets.image(*path);
-    // Held by this alone, so that it goes with the lobby unless the level's screen has taken it by then.
-    assets.dropImage(*path);
+    if (!levelBackground_) {
+        const std::optional<std::string> path = GameWnd::backgroundOf(Global.role->getLevel());
+        if (!path) return;
+        levelBackground_ = assets.image(*path);
+        // Held by this alone, so that it goes with the lobby unless the level's screen has taken it by then.
+        assets.dropImage(*path);
+    }
+    // Said again in every frame, so that a pop-up's pictures take the place of others first.
+    if (levelBackground_) levelBackground_->texture->prefetch();
+    assets.loadSheet(sheetPath(Sheet::Game));
 }
 
 void LobbyWnd::checkDailyBonus() const {

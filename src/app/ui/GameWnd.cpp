@@ -51,7 +51,7 @@ void GameWnd::toDestory() {
     }
     removeOverlays();
     removeBackground();
-    dropNextBackground();
+    nextBackground_.forget();
     ScreenWnd::toDestory();
 }
 
@@ -197,9 +197,6 @@ void GameWnd::clearCacheData() const {
 
 void GameWnd::initBackgrounAndMusic(int backgroundId, int musicId) {
     const DataManager::GameAssets names = Global.dataMgr->getGameAsserts(backgroundId, musicId);
-    // The cache holds what was loaded ahead until the new background takes it over, or it is not needed.
-    if (names.background && backgroundPath(*names.background) == nextBackground_) nextBackground_.clear();
-    dropNextBackground();
     if (names.background && *names.background != backgroundName) {
         removeBackground();
         backgroundName = *names.background;
@@ -211,6 +208,8 @@ void GameWnd::initBackgrounAndMusic(int backgroundId, int musicId) {
         addAt(*this, std::move(picture),
               {screenCenter(), screenSize().width / std::max(1.0F, size.width), game_wnd::kBackgroundZ});
     }
+    // Shown now, or of no use.
+    nextBackground_.forget();
     if (names.music && *names.music != musicName) {
         musicName = *names.music;
         PlayMusic(getGameMusic(), true);
@@ -221,14 +220,11 @@ void GameWnd::initBackgrounAndMusic(int backgroundId, int musicId) {
 // does not wait for a new chapter's picture.
 void GameWnd::readyNextBackground() {
     const std::optional<std::string> path = backgroundOf(Global.role->getLevel());
-    if (!path || *path == backgroundPath(backgroundName) || *path == nextBackground_) return;
-    dropNextBackground();
-    nextBackground_ = *path;
-    Director::get().assets().image(nextBackground_);
+    if (path && *path != backgroundPath(backgroundName)) nextBackground_.expect(*path);
 }
 
-void GameWnd::dropNextBackground() {
-    if (!nextBackground_.empty()) Director::get().assets().dropImage(std::exchange(nextBackground_, {}));
+void GameWnd::onFrame(double /*seconds*/) {
+    nextBackground_.keepExpecting();
 }
 
 std::optional<std::string> GameWnd::backgroundOf(int level) {

@@ -21,6 +21,7 @@
 #include "app/rules/KeyGrid.h"
 #include "app/rules/Marks.h"
 #include "app/rules/Reward.h"
+#include "engine/render/ExpectedImage.h"
 
 namespace app {
 
@@ -97,7 +98,7 @@ protected:
     void initBackgrounAndMusic(int backgroundId, int musicId);
     // While the win's panel is up, decodes the background of the level that comes next, if it is another.
     void readyNextBackground();
-    void dropNextBackground();
+    void onFrame(double seconds) override;
     void loadCacheData();
     void saveCacheData() const;
     void clearCacheData() const;
@@ -326,7 +327,7 @@ private:
 
     std::string backgroundName;
     // Loaded ahead for the next level, and not shown yet.
-    std::string nextBackground_;
+    engine::ExpectedImage nextBackground_;
     std::string musicName;
     std::set<int> isLockItem;
     // A revealed letter is in flight. That locks the input apart from `isLock`, since the hint that a video

@@ -11,9 +11,12 @@
 namespace engine {
 namespace {
 
-// Halved images never come near it. At full size it holds the lobby with the first pictures of a level made
-// ready, or a level with the next chapter's background.
-constexpr std::size_t kImageBudget = std::size_t{100} << 20U;
+// Halved images never come near it; at full size it holds a level with its effects. Beyond it, pictures that
+// are neither shown nor expected give up their pixels.
+constexpr std::size_t kImageBudget = std::size_t{64} << 20U;
+// What is expected may go beyond it, as far as this: the lobby with the pictures of a level's first frame, or
+// a level with the next chapter's background.
+constexpr std::size_t kMostImages = std::size_t{96} << 20U;
 // Smaller ones are effects that come and go, and would save too little for the wait when they next do.
 constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
 
@@ -68,7 +71,9 @@ bool Device::hasImagesArriving() const {
     return std::ranges::any_of(textures_, &Texture::isArriving);
 }
 
-std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, std::uint64_t keptSince) const {
+std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes) const {
+    // What the frame before expected is expected still.
+    const std::uint64_t keptSince = frame_ - 1;
     std::vector<ImageTexture*> held = images();
     std::erase_if(held, [](const ImageTexture* image) { return !image->handle(); });
     std::ranges::sort(held, {}, &ImageTexture::lastWanted);
@@ -81,18 +86,18 @@ std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, st
         bytes -= image->bytes();
         freed.push_back(image);
     }
-    return {freed, bytes <= kImageBudget};
+    return {freed, bytes <= kMostImages};
 }
 
-bool Device::makeRoom(std::size_t bytes, std::uint64_t keptSince) {
-    const auto [freed, fits] = toFree(bytes, keptSince);
+bool Device::makeRoom(std::size_t bytes) {
+    const auto [freed, fits] = toFree(bytes);
     for (ImageTexture* image : freed) image->release();
     if (std::exchange(releasedBytes_, 0) >= kLeastWorthFreeing) reclaim();
     return fits;
 }
 
-bool Device::hasRoomFor(std::size_t bytes, std::uint64_t keptSince) const {
-    return toFree(bytes, keptSince).second;
+bool Device::hasRoomFor(std::size_t bytes) const {
+    return toFree(bytes).second;
 }
 
 // SDL has no call for it, but no pixel can be read back any sooner.

@@ -46,12 +46,12 @@ public:
     // Uploads whatever has been decoded on the side, and waits for nothing.
     void receiveImages();
     bool hasImagesArriving() const;
-    // Where that many more bytes would exceed the budget for images, frees the pixels of large ones that no
-    // frame from `keptSince` on has wanted, the longest unwanted first. They are decoded again if they are.
-    // Says whether that was enough.
-    bool makeRoom(std::size_t bytes, std::uint64_t keptSince);
-    // Whether it would be, without freeing anything.
-    bool hasRoomFor(std::size_t bytes, std::uint64_t keptSince) const;
+    // Where that many more bytes would exceed the budget for images, frees the pixels of large ones that are
+    // neither shown nor expected, the longest unwanted first. They are decoded again if they are wanted. Says
+    // whether an image that is only expected may take that room.
+    bool makeRoom(std::size_t bytes);
+    // Whether it may, without freeing anything.
+    bool hasRoomFor(std::size_t bytes) const;
 
     // Frees every texture's pixels; each makes them again when it is next painted.
     void releaseTextures();
@@ -63,7 +63,7 @@ private:
 
     std::vector<ImageTexture*> images() const;
     // Those that `makeRoom` would free, and whether that would be enough.
-    std::pair<std::vector<ImageTexture*>, bool> toFree(std::size_t bytes, std::uint64_t keptSince) const;
+    std::pair<std::vector<ImageTexture*>, bool> toFree(std::size_t bytes) const;
     void reclaim() const;
 
     platform::Window& window_;

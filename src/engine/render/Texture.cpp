@@ -72,13 +72,7 @@ void ImageTexture::request() {
 void ImageTexture::prefetch() {
     lastWanted_ = std::max(lastWanted_, device().frame() - 1);
     // One that would not fit would be decoded only to be dropped, frame after frame.
-    if (handle() || decoder_ || device().hasRoomFor(bytes(), keptSince())) startDecoding();
-}
-
-// What a picture that a frame shows may take the place of, and what one that is only expected may: never
-// another that is expected, or two would take turns.
-std::uint64_t ImageTexture::keptSince() const {
-    return lastWanted_ == device().frame() ? device().frame() : device().frame() - 1;
+    if (handle() || decoder_ || device().hasRoomFor(bytes())) startDecoding();
 }
 
 void ImageTexture::startDecoding() {
@@ -97,9 +91,7 @@ void ImageTexture::receive(bool wait) {
     if (!decoder_) return;
     while (std::optional<Decoder::Strip> strip = decoder_->take(wait)) {
         if (strip->top == 0) {
-            if (!device().makeRoom(bytes(), keptSince()) && lastWanted_ != device().frame()) {
-                return decoder_.reset();
-            }
+            if (!device().makeRoom(bytes()) && lastWanted_ != device().frame()) return decoder_.reset();
             if (!create()) return fail(SDL_GetError());
         } else if (!handle()) {
             // The strips before this one have gone with a lost device.

@@ -83,7 +83,6 @@ public:
 
 private:
     bool wantsHalf() const;
-    std::uint64_t keptSince() const;
     void startDecoding();
     void fail(const std::string& reason);
 

@@ -13,7 +13,6 @@
 #include "app/utils/UiHelpers.h"
 #include "app/utils/userdata_util.h"
 #include "engine/render/Assets.h"
-#include "engine/render/Texture.h"
 
 namespace app {
 namespace {
@@ -45,20 +44,15 @@ void LobbyWnd::onCloseWnd() {
 
 void LobbyWnd::onFrame(double /*seconds*/) {
     if (!Global.role->canOpenGame() || Global.uiMgr->haveMsg()) {
-        levelBackground_.reset();
+        levelBackground_.forget();
         return;
     }
-    engine::Assets& assets = Director::get().assets();
-    if (!levelBackground_) {
-        const std::optional<std::string> path = GameWnd::backgroundOf(Global.role->getLevel());
-        if (!path) return;
-        levelBackground_ = assets.image(*path);
-        // Held by this alone, so that it goes with the lobby unless the level's screen has taken it by then.
-        assets.dropImage(*path);
+    if (const std::optional<std::string> path = GameWnd::backgroundOf(Global.role->getLevel())) {
+        levelBackground_.expect(*path);
     }
-    // Said again in every frame, so that a pop-up's pictures take the place of others first.
-    if (levelBackground_) levelBackground_->texture->prefetch();
-    assets.loadSheet(sheetPath(Sheet::Game));
+    levelBackground_.keepExpecting();
+    // Said again in every frame, like the background, so that a pop-up's pictures take the place of others.
+    Director::get().assets().loadSheet(sheetPath(Sheet::Game));
 }
 
 void LobbyWnd::checkDailyBonus() const {

@@ -9,7 +9,7 @@
 
 #include "app/base/BaseWnd.h"
 #include "app/module/main/DailyCycle.h"
-#include "engine/render/Frame.h"
+#include "engine/render/ExpectedImage.h"
 
 namespace app {
 
@@ -68,7 +68,7 @@ private:
     Ref<Node> touchMask_;
     // The level's first frame shows its background at once, so it is decoded while the lobby is up with
     // nothing over it. A pop-up would want the memory.
-    engine::FramePtr levelBackground_;
+    engine::ExpectedImage levelBackground_;
 };
 
 }  // namespace app

@@ -71,33 +71,38 @@ bool Device::hasImagesArriving() const {
     return std::ranges::any_of(textures_, &Texture::isArriving);
 }
 
-std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes) const {
-    // What the frame before expected is expected still.
-    const std::uint64_t keptSince = frame_ - 1;
+std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, bool shown) const {
     std::vector<ImageTexture*> held = images();
     std::erase_if(held, [](const ImageTexture* image) { return !image->handle(); });
     std::ranges::sort(held, {}, &ImageTexture::lastWanted);
     for (const ImageTexture* image : held) bytes += image->bytes();
 
+    // A prefetch counts as the frame before, and one that is still expected is said again in every frame.
+    const std::uint64_t expected = frame_ - 1;
     std::vector<ImageTexture*> freed;
-    for (ImageTexture* image : held) {
-        if (bytes <= kImageBudget || image->lastWanted() >= keptSince) break;
-        if (image->bytes() < kLeastWorthFreeing || image->isArriving()) continue;
-        bytes -= image->bytes();
-        freed.push_back(image);
-    }
+    const auto free = [&](std::uint64_t keptSince, std::size_t budget) {
+        for (ImageTexture* image : held) {
+            if (bytes <= budget || image->lastWanted() >= keptSince) break;
+            if (image->bytes() < kLeastWorthFreeing || image->isArriving()) continue;
+            if (std::ranges::count(freed, image) > 0) continue;
+            bytes -= image->bytes();
+            freed.push_back(image);
+        }
+    };
+    free(expected, kImageBudget);
+    if (shown) free(frame_, kMostImages);
     return {freed, bytes <= kMostImages};
 }
 
-bool Device::makeRoom(std::size_t bytes) {
-    const auto [freed, fits] = toFree(bytes);
+bool Device::makeRoom(std::size_t bytes, bool shown) {
+    const auto [freed, fits] = toFree(bytes, shown);
     for (ImageTexture* image : freed) image->release();
     if (std::exchange(releasedBytes_, 0) >= kLeastWorthFreeing) reclaim();
     return fits;
 }
 
 bool Device::hasRoomFor(std::size_t bytes) const {
-    return toFree(bytes).second;
+    return toFree(bytes, false).second;
 }
 
 // SDL has no call for it, but no pixel can be read back any sooner.

@@ -46,11 +46,13 @@ public:
     // Uploads whatever has been decoded on the side, and waits for nothing.
     void receiveImages();
     bool hasImagesArriving() const;
-    // Where that many more bytes would exceed the budget for images, frees the pixels of large ones that are
-    // neither shown nor expected, the longest unwanted first. They are decoded again if they are wanted. Says
-    // whether an image that is only expected may take that room.
-    bool makeRoom(std::size_t bytes);
-    // Whether it may, without freeing anything.
+    // Makes room for that many more bytes of an image that this frame shows, or else only expects: frees the
+    // pixels of large ones that are neither shown nor expected where the budget would be exceeded, and for
+    // one that is shown, those of expected ones where even the room for those would be. The longest unwanted
+    // go first, and are decoded again when they are wanted. Says whether an expected image may take that
+    // room.
+    bool makeRoom(std::size_t bytes, bool shown);
+    // Whether an expected one may, without freeing anything.
     bool hasRoomFor(std::size_t bytes) const;
 
     // Frees every texture's pixels; each makes them again when it is next painted.
@@ -63,7 +65,7 @@ private:
 
     std::vector<ImageTexture*> images() const;
     // Those that `makeRoom` would free, and whether that would be enough.
-    std::pair<std::vector<ImageTexture*>, bool> toFree(std::size_t bytes) const;
+    std::pair<std::vector<ImageTexture*>, bool> toFree(std::size_t bytes, bool shown) const;
     void reclaim() const;
 
     platform::Window& window_;

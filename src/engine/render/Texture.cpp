@@ -91,7 +91,8 @@ void ImageTexture::receive(bool wait) {
     if (!decoder_) return;
     while (std::optional<Decoder::Strip> strip = decoder_->take(wait)) {
         if (strip->top == 0) {
-            if (!device().makeRoom(bytes()) && lastWanted_ != device().frame()) return decoder_.reset();
+            const bool shown = lastWanted_ == device().frame();
+            if (!device().makeRoom(bytes(), shown) && !shown) return decoder_.reset();
             if (!create()) return fail(SDL_GetError());
         } else if (!handle()) {
             // The strips before this one have gone with a lost device.

@@ -77,20 +77,20 @@ std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, bo
     std::ranges::sort(held, {}, &ImageTexture::lastWanted);
     for (const ImageTexture* image : held) bytes += image->bytes();
 
-    // A prefetch counts as the frame before, and one that is still expected is said again in every frame.
-    const std::uint64_t expected = frame_ - 1;
+    // One that is still expected is said to be so in every frame.
     std::vector<ImageTexture*> freed;
-    const auto free = [&](std::uint64_t keptSince, std::size_t budget) {
+    const auto free = [&](bool expectedToo, std::size_t budget) {
         for (ImageTexture* image : held) {
-            if (bytes <= budget || image->lastWanted() >= keptSince) break;
+            if (bytes <= budget) break;
+            if (image->lastWanted() == frame_ || (image->isExpected() && !expectedToo)) continue;
             if (image->bytes() < kLeastWorthFreeing || image->isArriving()) continue;
             if (std::ranges::count(freed, image) > 0) continue;
             bytes -= image->bytes();
             freed.push_back(image);
         }
     };
-    free(expected, kImageBudget);
-    if (shown) free(frame_, kMostImages);
+    free(false, kImageBudget);
+    if (shown) free(true, kMostImages);
     return {freed, bytes <= kMostImages};
 }
 

@@ -71,8 +71,13 @@ void ImageTexture::request() {
 
 void ImageTexture::prefetch() {
     lastWanted_ = std::max(lastWanted_, device().frame() - 1);
+    lastExpected_ = device().frame();
     // One that would not fit would be decoded only to be dropped, frame after frame.
     if (handle() || decoder_ || device().hasRoomFor(bytes())) startDecoding();
+}
+
+bool ImageTexture::isExpected() const {
+    return lastExpected_ + 1 >= device().frame();
 }
 
 void ImageTexture::startDecoding() {

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kImageBudget = std::size_t{64} << 20U;
 // What is expected may go beyond it, as far as this: the lobby with the pictures of a level's first frame, or
 // a level with the next chapter's background.
-constexpr std::size_t kMostImages = std::size_t{96} << 20U;
+constexpr std::size_t kMostImages = std::size_t{112} << 20U;
 // Smaller ones are effects that come and go, and would save too little for the wait when they next do.
 constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
 

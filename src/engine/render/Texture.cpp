@@ -72,7 +72,9 @@ void ImageTexture::request() {
 void ImageTexture::prefetch() {
     lastWanted_ = std::max(lastWanted_, device().frame() - 1);
     lastExpected_ = device().frame();
-    // One that would not fit would be decoded only to be dropped, frame after frame.
+    // One that would not fit would be decoded only to be dropped, frame after frame; and a window that nobody
+    // sees may never paint it.
+    if (device().defersTextures()) return;
     if (handle() || decoder_ || device().hasRoomFor(bytes())) startDecoding();
 }
 

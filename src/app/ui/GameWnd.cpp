@@ -2,6 +2,7 @@
 #include "app/ui/GameWnd.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -27,6 +28,7 @@ namespace {
 using namespace userdata_util;
 
 constexpr const char* kBackground = "Background";
+constexpr std::array kWinAnimations{Anim::Celebration, Anim::GetCoin};
 
 std::string backgroundPath(const std::string& name) {
     return fmt::format("ui/csdResources/bg/{}.png", name);
@@ -163,7 +165,11 @@ void GameWnd::showSetUp() {
     setItemWaitAnim();
     checkTutorial();
     checkADState();
-    for (const char* atTheWin : {Anim::Celebration, Anim::GetCoin}) Skeleton::preload(atTheWin);
+    for (const char* atTheWin : kWinAnimations) Skeleton::preload(atTheWin);
+}
+
+void GameWnd::readAhead() {
+    for (const char* atTheWin : kWinAnimations) Skeleton::readAhead(atTheWin);
 }
 
 void GameWnd::setHintOnStart(const std::vector<int>& slots) {

@@ -49,6 +49,8 @@ public:
     // The path of the background that the level shows, within the levels that there are; none where the
     // tables lack it.
     static std::optional<std::string> backgroundOf(int level);
+    // Reads the files that a set-up reads, for a screen that leads to this one.
+    static void readAhead();
 
     // For the screen's pop-ups.
     void showShop();

@@ -43,10 +43,14 @@ void LobbyWnd::onCloseWnd() {
 }
 
 void LobbyWnd::onFrame(double /*seconds*/) {
-    if (!Global.role->canOpenGame() || Global.uiMgr->haveMsg()) {
+    if (!Global.role->canOpenGame()) {
         levelBackground_.forget();
         return;
     }
+    // Until the queue of pop-ups is through, the level cannot be chosen, and the decoders are busy with the
+    // pop-ups' pictures. A pop-up's pictures may take its place, but letting it go at once would cost a frame
+    // the wait for the renderer, and its decoding again when the pop-up closes.
+    if (!settled_ || Global.uiMgr->haveMsg()) return;
     if (const std::optional<std::string> path = GameWnd::backgroundOf(Global.role->getLevel())) {
         levelBackground_.expect(*path);
     }
@@ -129,6 +133,7 @@ void LobbyWnd::checkToPopWnd(std::vector<Popup> queue) {
         if (Global.uiMgr->haveMsg() || popExtWnd()) return;
         stopActions(kQueueTag);
         setTouchMask(false);
+        settled_ = true;
     };
     runAction(act::forever(act::sequence(act::call(check), act::delay(kQueueInterval))), kQueueTag);
     setTouchMask(true);

@@ -66,8 +66,10 @@ private:
     std::vector<Popup> queue_;
     std::size_t cursor_ = 0;
     Ref<Node> touchMask_;
-    // The level's first frame shows its background at once, so it is decoded while the lobby is up with
-    // nothing over it. A pop-up would want the memory.
+    // The queue has been worked through, and the lobby takes taps.
+    bool settled_ = false;
+    // The level's first frame shows its background at once, so it is expected while the lobby is up with
+    // nothing over it.
     engine::ExpectedImage levelBackground_;
 };
 

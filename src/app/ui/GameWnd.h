@@ -49,7 +49,7 @@ public:
     // The path of the background that the level shows, within the levels that there are; none where the
     // tables lack it.
     static std::optional<std::string> backgroundOf(int level);
-    // Reads the files that a set-up reads, for a screen that leads to this one.
+    // Reads the files that a set-up reads, where there is time to spare before the first.
     static void readAhead();
 
     // For the screen's pop-ups.

@@ -11,6 +11,7 @@
 #include "app/module/UserStrategy/UserStrategy.h"
 #include "app/module/charge/ChargeManager.h"
 #include "app/module/main/LobbyWnd.h"
+#include "app/ui/GameWnd.h"
 #include "app/utils/PlatformTool.h"
 #include "app/utils/UiHelpers.h"
 #include "engine/render/Assets.h"
@@ -104,6 +105,7 @@ void EnterGameWnd::warmUp() const {
     engine::Assets& assets = Director::get().assets();
     assets.loadSheet(sheetPath(LobbyWnd::kSheet));
     Skeleton::preload(Anim::Logo);
+    GameWnd::readAhead();
     // Every level and every prize draws on it, and each prize would drop it again.
     assets.keepSheet(sheetPath(Sheet::Game));
     Director::get().painter().rehearseBlur(*this);

@@ -54,7 +54,6 @@ void LobbyWnd::onFrame(double /*seconds*/) {
     if (const std::optional<std::string> path = GameWnd::backgroundOf(Global.role->getLevel())) {
         levelBackground_.expect(*path);
     }
-    GameWnd::readAhead();
     levelBackground_.keepExpecting();
     // Said again in every frame, like the background, so that a pop-up's pictures take the place of others.
     Director::get().assets().loadSheet(sheetPath(Sheet::Game));

@@ -7,10 +7,10 @@
 namespace engine {
 namespace {
 
-// About what a frame's time yields, for all decoders together: a pop-up starts a dozen at once, and the
-// texture of only one begins in a frame. Each may still have one strip waiting beyond it, so that the one
-// that a frame waits for never waits for the others.
-constexpr std::size_t kMostWaitingBytes = std::size_t{2} << 20U;
+// For all decoders together: a pop-up starts a dozen at once, and the texture of only one begins in a frame,
+// so this is about what its pictures take on a small screen. Each may still have one strip waiting beyond it,
+// so that the one that a frame waits for never waits for the others.
+constexpr std::size_t kMostWaitingBytes = std::size_t{6} << 20U;
 
 // What all decoders have decoded and nobody has taken yet, under the lock of them all.
 struct Waiting {

@@ -24,7 +24,7 @@ class PictureLoading : private NoDisplay, public PictureTest {
 protected:
     PictureLoading() : PictureTest({900, 1600}, /*offscreen=*/false) {}
 
-    // 16 MB: several times what a decoder may have waiting.
+    // 16 MB: more than all decoders together may have waiting.
     void writeLargePicture(const std::string& path) {
         writePicture(path, {2048, 2048}, [](int, int) { return kGreen; });
     }
@@ -92,7 +92,7 @@ TEST_F(PictureLoading, PicturesThatAllArriveAtOnceWaitInLittleMemory) {
     writeLargePicture("sky.png");
     std::vector<FramePtr> pictures;
     const std::size_t before = heapBytes();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const std::string path = fmt::format("{}.png", i);
         writeAsset(path, *system.files().read("sky.png"));
         pictures.push_back(assets().image(path));
@@ -100,7 +100,7 @@ TEST_F(PictureLoading, PicturesThatAllArriveAtOnceWaitInLittleMemory) {
     // Nothing takes their strips, so each decoder goes as far as it may.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     constexpr std::size_t kMegabyte = 1024 * 1024;
-    EXPECT_LT(heapBytes() - before, 8 * kMegabyte);
+    EXPECT_LT(heapBytes() - before, 18 * kMegabyte);
 
     show(pictures.back());
     EXPECT_EQ(colorAt(shot(), kSpot), kGreen);

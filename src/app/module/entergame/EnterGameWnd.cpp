@@ -98,6 +98,8 @@ void EnterGameWnd::loadingFinish() {
     const double delay = std::clamp(kShortestStay - (now() - startTime), kFullBarTime, kShortestStay);
     after(delay, [] { Global.sceneMgr->enterGameScene(); });
     after(0, [this] { warmUp(); });
+    // A few frames on, since it takes milliseconds of its own; the bar stays full for longer than that.
+    after(kFullBarTime / 2, [] { GameWnd::readAhead(); });
 }
 
 // The rest of the stay is idle, and is spent on what would otherwise hold up a frame of play.
@@ -105,7 +107,6 @@ void EnterGameWnd::warmUp() const {
     engine::Assets& assets = Director::get().assets();
     assets.loadSheet(sheetPath(LobbyWnd::kSheet));
     Skeleton::preload(Anim::Logo);
-    GameWnd::readAhead();
     // Every level and every prize draws on it, and each prize would drop it again.
     assets.keepSheet(sheetPath(Sheet::Game));
     Director::get().painter().rehearseBlur(*this);

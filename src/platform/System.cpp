@@ -70,6 +70,10 @@ void keepLargeBlocksApart() {
     // Small blocks come and go in every frame, and are not worth handing back each time.
     constexpr int kSpareHeap = 4 * 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, kSpareHeap);
+    // Each thread would get a heap of its own. The pictures' decoders allocate their strips there and the
+    // main thread frees them, and what one heap has freed the others cannot use: it took 13 MB on a small
+    // window. Nothing that allocates much in a frame runs beside the main thread.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace

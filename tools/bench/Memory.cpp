@@ -11,6 +11,12 @@ namespace {
 
 using namespace app::WND_NAME;
 
+// A phone's screen holds a background and a sheet at full size, and its pictures must fit beside those of
+// other apps; on a small window everything is halved, and it should take no more than it does.
+constexpr double kMostOnPhone = 125;
+constexpr double kMostOnDesktop = 81;
+constexpr int kPhoneHeight = 2000;
+
 // The levels from here lie in three chapters.
 constexpr int kFirstLevel = 40;
 constexpr int kLevels = 11;
@@ -82,7 +88,8 @@ void memory(benchmark::State& state, platform::PixelSize size) {
     while (state.KeepRunning()) peak = std::max(peak, fromOwnProcess([size] { return tour(size); }));
 
     report(state, {"bare_mb", "a bare window, MB"}, bare / kMegabyte);
-    report(state, {"peak_mb", "the game's peak above that, MB", 150}, (peak - bare) / kMegabyte);
+    const double most = size.height >= kPhoneHeight ? kMostOnPhone : kMostOnDesktop;
+    report(state, {"peak_mb", "the game's peak above that, MB", most}, (peak - bare) / kMegabyte);
 }
 
 }  // namespace bench

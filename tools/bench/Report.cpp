@@ -15,10 +15,17 @@ std::vector<Figure>& knownFigures() {
     return figures;
 }
 
-std::string line(const Figure& figure, double value) {
+// A goal goes with each run, since one figure may have another at another size.
+std::string goalKey(const Figure& figure) {
+    return std::string(figure.key) + "_goal";
+}
+
+std::string line(const Figure& figure, const benchmark::UserCounters& counters) {
+    const double value = counters.at(figure.key).value;
     std::string text = fmt::format("  {:<62}{:>8.2f}", figure.description, value);
-    if (figure.goal) {
-        text += fmt::format("   at most {:<5}{}", *figure.goal, value <= *figure.goal ? "met" : "MISSED");
+    if (const auto goal = counters.find(goalKey(figure)); goal != counters.end()) {
+        const double most = goal->second.value;
+        text += fmt::format("   at most {:<5}{}", most, value <= most ? "met" : "MISSED");
     }
     return text;
 }
@@ -29,6 +36,7 @@ void report(benchmark::State& state, const Figure& figure, double value) {
     const auto isIt = [&](const Figure& known) { return std::string_view(known.key) == figure.key; };
     if (std::ranges::none_of(knownFigures(), isIt)) knownFigures().push_back(figure);
     state.counters[figure.key] = value;
+    if (figure.goal) state.counters[goalKey(figure)] = *figure.goal;
 }
 
 bool Table::ReportContext(const Context& context) {
@@ -43,8 +51,7 @@ void Table::ReportRuns(const std::vector<Run>& runs) {
         hasFailure_ = hasFailure_ || run.error_occurred;
         if (run.error_occurred) out << "  FAILED: " << run.error_message << '\n';
         for (const Figure& figure : knownFigures()) {
-            const auto counter = run.counters.find(figure.key);
-            if (counter != run.counters.end()) out << line(figure, counter->second.value) << '\n';
+            if (run.counters.contains(figure.key)) out << line(figure, run.counters) << '\n';
         }
     }
     out.flush();

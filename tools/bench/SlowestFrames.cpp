@@ -45,9 +45,9 @@ constexpr std::array<std::pair<Moment, Figure>, 9> kFigures{{
     {Moment::Revive, {"revive", "at the blur of the revive offer", kMostMedians}},
     {Moment::Settings, {"settings", "at the blur of the settings", kMostMedians}},
     {Moment::HowToPlay, {"how_to_play", "at the blur of how to play", kMostMedians}},
-    {Moment::Prize, {"prize", "in a spin and its prize"}},
-    {Moment::NewScreen, {"new_screen", "from the lobby to a level"}},
-    {Moment::NewBackground, {"new_background", "at a new chapter's background"}},
+    {Moment::Prize, {"prize", "in a spin and its prize", kMostMedians}},
+    {Moment::NewScreen, {"new_screen", "from the lobby to a level", kMostMedians}},
+    {Moment::NewBackground, {"new_background", "at a new chapter's background", kMostMedians}},
 }};
 
 // Shows and times every frame, from its first input until its picture is done.

@@ -2,7 +2,9 @@
 #include "app/ui/GameWnd.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Global.h"
 #include "app/base/Role.h"
@@ -26,6 +28,7 @@ namespace {
 using namespace userdata_util;
 
 constexpr const char* kBackground = "Background";
+constexpr std::array kWinAnimations{Anim::Celebration, Anim::GetCoin};
 
 std::string backgroundPath(const std::string& name) {
     return fmt::format("ui/csdResources/bg/{}.png", name);
@@ -50,6 +53,7 @@ void GameWnd::toDestory() {
     }
     removeOverlays();
     removeBackground();
+    nextBackground_.forget();
     ScreenWnd::toDestory();
 }
 
@@ -161,7 +165,11 @@ void GameWnd::showSetUp() {
     setItemWaitAnim();
     checkTutorial();
     checkADState();
-    for (const char* atTheWin : {Anim::Celebration, Anim::GetCoin}) Skeleton::preload(atTheWin);
+    for (const char* atTheWin : kWinAnimations) Skeleton::preload(atTheWin);
+}
+
+void GameWnd::readAhead() {
+    for (const char* atTheWin : kWinAnimations) Skeleton::readAhead(atTheWin);
 }
 
 void GameWnd::setHintOnStart(const std::vector<int>& slots) {
@@ -206,10 +214,33 @@ void GameWnd::initBackgrounAndMusic(int backgroundId, int musicId) {
         addAt(*this, std::move(picture),
               {screenCenter(), screenSize().width / std::max(1.0F, size.width), game_wnd::kBackgroundZ});
     }
+    // Shown now, or of no use.
+    nextBackground_.forget();
     if (names.music && *names.music != musicName) {
         musicName = *names.music;
         PlayMusic(getGameMusic(), true);
     }
+}
+
+// The panel stays up for over a second: time enough for the decoders, so that the next level's first frame
+// does not wait for a new chapter's picture.
+void GameWnd::readyNextBackground() {
+    const std::optional<std::string> path = backgroundOf(Global.role->getLevel());
+    if (path && *path != backgroundPath(backgroundName)) nextBackground_.expect(*path);
+}
+
+void GameWnd::onFrame(double /*seconds*/) {
+    nextBackground_.keepExpecting();
+}
+
+std::optional<std::string> GameWnd::backgroundOf(int level) {
+    const LevelInfo* info =
+        Global.dataMgr->getLevelInfo(std::min(level, Global.dataMgr->getConfig().max_level));
+    const ChapterInfo* chapter =
+        info != nullptr ? Global.dataMgr->getChapterInfo(info->chapter.value_or(0)) : nullptr;
+    if (chapter == nullptr) return std::nullopt;
+    const auto name = Global.dataMgr->getGameAsserts(chapter->background, chapter->music).background;
+    return name ? std::optional(backgroundPath(*name)) : std::nullopt;
 }
 
 void GameWnd::removeBackground() {

@@ -21,6 +21,7 @@
 #include "app/rules/KeyGrid.h"
 #include "app/rules/Marks.h"
 #include "app/rules/Reward.h"
+#include "engine/render/ExpectedImage.h"
 
 namespace app {
 
@@ -45,6 +46,11 @@ public:
     // Brings the video button and the banner up to date, and keeps the button so from then on.
     void checkADState();
     std::string getGameMusic() const { return "music/" + musicName + ".mp3"; }
+    // The path of the background that the level shows, within the levels that there are; none where the
+    // tables lack it.
+    static std::optional<std::string> backgroundOf(int level);
+    // Reads the files that a set-up reads, where there is time to spare before the first.
+    static void readAhead();
 
     // For the screen's pop-ups.
     void showShop();
@@ -92,6 +98,9 @@ protected:
     // The end of every set-up: shows the board as it now stands.
     void showSetUp();
     void initBackgrounAndMusic(int backgroundId, int musicId);
+    // While the win's panel is up, decodes the background of the level that comes next, if it is another.
+    void readyNextBackground();
+    void onFrame(double seconds) override;
     void loadCacheData();
     void saveCacheData() const;
     void clearCacheData() const;
@@ -319,6 +328,8 @@ private:
     void logComplete() const;
 
     std::string backgroundName;
+    // Loaded ahead for the next level, and not shown yet.
+    engine::ExpectedImage nextBackground_;
     std::string musicName;
     std::set<int> isLockItem;
     // A revealed letter is in flight. That locks the input apart from `isLock`, since the hint that a video

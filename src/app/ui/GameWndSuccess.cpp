@@ -87,6 +87,7 @@ void GameWnd::levelSuccess() {
     if (progress.coin > 0) Global.role->plusCoin(progress.coin);
     if (!wonBefore) Global.role->plusLevel();
     showSuccessWnd(progress);
+    readyNextBackground();
 
     if (Global.role->canOpenGame()) Notify::pushAnswer();
     if (Global.role->getLevel() == Global.dataMgr->getCommonConfigValueByKey(CommonKey::WheelLevel) + 1) {

@@ -105,6 +105,10 @@ void Skeleton::preload(const std::string& name) {
     const State loaded(name);
 }
 
+void Skeleton::readAhead(const std::string& name) {
+    SkeletonData::load(name);
+}
+
 void Skeleton::play(const std::string& clip, Mode mode) {
     state_->start(state_->find(clip, mode));
     state_->waiting.clear();

@@ -25,6 +25,8 @@ public:
     static std::string sheetPath(const std::string& name);
     // Reads the animation and loads its sheets ahead of the frame in which it first plays.
     static void preload(const std::string& name);
+    // Reads only the animation's file, which takes a few milliseconds the first time; its pictures wait.
+    static void readAhead(const std::string& name);
 
     // Starts the clip from its beginning, in place of whatever plays or waits. An unknown clip is a fault and
     // ends at the next frame, so that nobody waits for it for ever.

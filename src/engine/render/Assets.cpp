@@ -35,10 +35,6 @@ std::shared_ptr<ImageTexture> openImage(Device& device, const std::string& path)
     return std::make_shared<ImageTexture>(device, *fullPath, *size);
 }
 
-void startDecoding(const Device& device, Texture& texture) {
-    if (!device.defersTextures()) texture.prefetch();
-}
-
 Rect allPixels(const ImageTexture& texture) {
     return {0, 0, static_cast<float>(texture.fileSize().width),
             static_cast<float>(texture.fileSize().height)};
@@ -79,7 +75,6 @@ std::shared_ptr<const Sheet> readSheet(Device& device, const std::string& path) 
     for (const auto& [name, value] : root["frames"].fields()) {
         const auto own = value.find("image");
         sheet->frames.push_back(readFrame(name, value, own ? open(*own) : sheet->picture));
-        if (own) startDecoding(device, *sheet->frames.back().texture);
     }
     return sheet;
 }
@@ -154,7 +149,10 @@ bool Assets::loadSheet(const std::string& path) {
             for (const Frame& frame : sheet->frames) impl_->frames[frame.name] = FramePtr(sheet, &frame);
             return sheet;
         });
-        startDecoding(impl_->painter->device(), *held->picture);
+        held->picture->prefetch();
+        for (const Frame& frame : held->frames) {
+            if (frame.texture != held->picture) frame.texture->prefetch();
+        }
         return true;
     } catch (const AssetError& error) {
         platform::fault("Cannot load the sheet {}: {}", path, error.what());
@@ -187,7 +185,7 @@ FramePtr Assets::image(const std::string& path) {
             const auto texture = openImage(impl_->painter->device(), path);
             return std::make_shared<Frame>(cutFrame(path, texture, allPixels(*texture)));
         });
-        startDecoding(impl_->painter->device(), *held->texture);
+        held->texture->prefetch();
         return held;
     } catch (const AssetError& error) {
         platform::fault("Cannot load the image {}", error.what());

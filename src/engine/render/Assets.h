@@ -23,8 +23,9 @@ public:
     ~Assets();
 
     // Makes the frames of the sheet at that path (without extension) known by name. Loading a sheet that is
-    // loaded, or whose frames are still in use, costs nothing. Its picture is decoded on the side, so loading
-    // it some time before it is shown spares that frame the wait.
+    // loaded, or whose frames are still in use, costs nothing. Its pictures are decoded on the side, so
+    // loading it some time before it is shown spares that frame the wait; loading it again says that it is
+    // still expected, and brings back pictures that have given up their pixels.
     bool loadSheet(const std::string& path);
     // Loads it for good: until the next purge, dropping it does nothing.
     void keepSheet(const std::string& path);

@@ -1,12 +1,28 @@
 #include "engine/render/Decoder.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 namespace engine {
 namespace {
 
-// About what a frame's time yields. A new screen has several decoders at work, and these add up.
-constexpr std::size_t kMostWaitingBytes = std::size_t{2} << 20U;
+// For all decoders together: a pop-up starts a dozen at once, and the texture of only one begins in a frame,
+// so this is about what its pictures take on a small screen. Each may still have one strip waiting beyond it,
+// so that the one that a frame waits for never waits for the others.
+constexpr std::size_t kMostWaitingBytes = std::size_t{6} << 20U;
+
+// What all decoders have decoded and nobody has taken yet, under the lock of them all.
+struct Waiting {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t bytes = 0;
+};
+
+Waiting& waiting() {
+    static Waiting shared;
+    return shared;
+}
 
 // A pop-up starts a dozen decoders at once. They take turns, strip by strip, so that the frame keeps its
 // cores.
@@ -57,46 +73,56 @@ Decoder::Decoder(std::string fullPath, PixelSize fileSize, bool halved)
       }) {}
 
 Decoder::~Decoder() {
-    const std::lock_guard lock(mutex_);
-    abandoned_ = true;
-    changed_.notify_all();
+    Waiting& all = waiting();
+    {
+        const std::lock_guard lock(all.mutex);
+        abandoned_ = true;
+        all.changed.notify_all();
+    }
+    thread_.join();
+    // What it had waiting goes with it.
+    const std::lock_guard lock(all.mutex);
+    for (const Strip& strip : strips_) all.bytes -= strip.pixels.pixels.size();
+    all.changed.notify_all();
 }
 
 std::optional<Decoder::Strip> Decoder::take(bool wait) {
-    std::unique_lock lock(mutex_);
-    if (wait) changed_.wait(lock, [this] { return finished_ || !strips_.empty(); });
+    Waiting& all = waiting();
+    std::unique_lock lock(all.mutex);
+    if (wait) all.changed.wait(lock, [this] { return finished_ || !strips_.empty(); });
     if (strips_.empty()) return std::nullopt;
     Strip strip = std::move(strips_.front());
     strips_.pop_front();
-    waitingBytes_ -= strip.pixels.pixels.size();
-    changed_.notify_all();
+    all.bytes -= strip.pixels.pixels.size();
+    all.changed.notify_all();
     return strip;
 }
 
 bool Decoder::hasEnded() const {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(waiting().mutex);
     return finished_ && strips_.empty();
 }
 
 std::optional<std::string> Decoder::failure() const {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(waiting().mutex);
     return failure_;
 }
 
 bool Decoder::offer(Strip strip) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return abandoned_ || waitingBytes_ < kMostWaitingBytes; });
-    waitingBytes_ += strip.pixels.pixels.size();
+    Waiting& all = waiting();
+    std::unique_lock lock(all.mutex);
+    all.changed.wait(lock, [&] { return abandoned_ || strips_.empty() || all.bytes < kMostWaitingBytes; });
+    all.bytes += strip.pixels.pixels.size();
     strips_.push_back(std::move(strip));
-    changed_.notify_all();
+    all.changed.notify_all();
     return !abandoned_;
 }
 
 void Decoder::finish(std::optional<std::string> failure) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(waiting().mutex);
     failure_ = std::move(failure);
     finished_ = true;
-    changed_.notify_all();
+    waiting().changed.notify_all();
 }
 
 }  // namespace engine

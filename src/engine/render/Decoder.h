@@ -2,9 +2,7 @@
 // nothing but the file, and pauses while it is far ahead of whoever takes the strips.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -36,10 +34,8 @@ private:
     bool offer(Strip strip);
     void finish(std::optional<std::string> failure);
 
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    // These are guarded by a lock that all decoders share, since they share a limit.
     std::deque<Strip> strips_;
-    std::size_t waitingBytes_ = 0;
     bool finished_ = false;
     bool abandoned_ = false;
     std::optional<std::string> failure_;

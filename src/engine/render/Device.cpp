@@ -11,8 +11,12 @@
 namespace engine {
 namespace {
 
-// Halved images never come near it; at full size it holds a level with its effects.
+// Halved images never come near it; at full size it holds a level with its effects. Beyond it, pictures that
+// are neither shown nor expected give up their pixels.
 constexpr std::size_t kImageBudget = std::size_t{64} << 20U;
+// What is expected may go beyond it, as far as this: the lobby with the pictures of a level's first frame, or
+// a level with the next chapter's background.
+constexpr std::size_t kMostImages = std::size_t{112} << 20U;
 // Smaller ones are effects that come and go, and would save too little for the wait when they next do.
 constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
 
@@ -67,20 +71,38 @@ bool Device::hasImagesArriving() const {
     return std::ranges::any_of(textures_, &Texture::isArriving);
 }
 
-bool Device::makeRoom(std::size_t bytes) {
+std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, bool shown) const {
     std::vector<ImageTexture*> held = images();
     std::erase_if(held, [](const ImageTexture* image) { return !image->handle(); });
     std::ranges::sort(held, {}, &ImageTexture::lastWanted);
     for (const ImageTexture* image : held) bytes += image->bytes();
 
-    for (ImageTexture* image : held) {
-        if (bytes <= kImageBudget || image->lastWanted() == frame_) break;
-        if (image->bytes() < kLeastWorthFreeing || image->isArriving()) continue;
-        bytes -= image->bytes();
-        image->release();
-    }
+    // One that is still expected is said to be so in every frame.
+    std::vector<ImageTexture*> freed;
+    const auto free = [&](bool expectedToo, std::size_t budget) {
+        for (ImageTexture* image : held) {
+            if (bytes <= budget) break;
+            if (image->lastWanted() == frame_ || (image->isExpected() && !expectedToo)) continue;
+            if (image->bytes() < kLeastWorthFreeing || image->isArriving()) continue;
+            if (std::ranges::count(freed, image) > 0) continue;
+            bytes -= image->bytes();
+            freed.push_back(image);
+        }
+    };
+    free(false, kImageBudget);
+    if (shown) free(true, kMostImages);
+    return {freed, bytes <= kMostImages};
+}
+
+bool Device::makeRoom(std::size_t bytes, bool shown) {
+    const auto [freed, fits] = toFree(bytes, shown);
+    for (ImageTexture* image : freed) image->release();
     if (std::exchange(releasedBytes_, 0) >= kLeastWorthFreeing) reclaim();
-    return bytes <= kImageBudget;
+    return fits;
+}
+
+bool Device::hasRoomFor(std::size_t bytes) const {
+    return toFree(bytes, false).second;
 }
 
 // SDL has no call for it, but no pixel can be read back any sooner.

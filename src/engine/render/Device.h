@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -45,10 +46,14 @@ public:
     // Uploads whatever has been decoded on the side, and waits for nothing.
     void receiveImages();
     bool hasImagesArriving() const;
-    // Where that many more bytes would exceed the budget for images, frees the pixels of large ones that this
-    // frame does not want, the longest unwanted first. They are decoded again if they are. Says whether
-    // that was enough.
-    bool makeRoom(std::size_t bytes);
+    // Makes room for that many more bytes of an image that this frame shows, or else only expects: frees the
+    // pixels of large ones that are neither shown nor expected where the budget would be exceeded, and for
+    // one that is shown, those of expected ones where even the room for those would be. The longest unwanted
+    // go first, and are decoded again when they are wanted. Says whether an expected image may take that
+    // room.
+    bool makeRoom(std::size_t bytes, bool shown);
+    // Whether an expected one may, without freeing anything.
+    bool hasRoomFor(std::size_t bytes) const;
 
     // Frees every texture's pixels; each makes them again when it is next painted.
     void releaseTextures();
@@ -59,6 +64,8 @@ private:
     friend class Texture;
 
     std::vector<ImageTexture*> images() const;
+    // Those that `makeRoom` would free, and whether that would be enough.
+    std::pair<std::vector<ImageTexture*>, bool> toFree(std::size_t bytes, bool shown) const;
     void reclaim() const;
 
     platform::Window& window_;

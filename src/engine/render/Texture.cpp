@@ -71,7 +71,15 @@ void ImageTexture::request() {
 
 void ImageTexture::prefetch() {
     lastWanted_ = std::max(lastWanted_, device().frame() - 1);
-    startDecoding();
+    lastExpected_ = device().frame();
+    // One that would not fit would be decoded only to be dropped, frame after frame; and a window that nobody
+    // sees may never paint it.
+    if (device().defersTextures()) return;
+    if (handle() || decoder_ || device().hasRoomFor(bytes())) startDecoding();
+}
+
+bool ImageTexture::isExpected() const {
+    return lastExpected_ + 1 >= device().frame();
 }
 
 void ImageTexture::startDecoding() {
@@ -90,7 +98,8 @@ void ImageTexture::receive(bool wait) {
     if (!decoder_) return;
     while (std::optional<Decoder::Strip> strip = decoder_->take(wait)) {
         if (strip->top == 0) {
-            if (!device().makeRoom(bytes()) && lastWanted_ != device().frame()) return decoder_.reset();
+            const bool shown = lastWanted_ == device().frame();
+            if (!device().makeRoom(bytes(), shown) && !shown) return decoder_.reset();
             if (!create()) return fail(SDL_GetError());
         } else if (!handle()) {
             // The strips before this one have gone with a lost device.

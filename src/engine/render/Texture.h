@@ -80,6 +80,8 @@ public:
     void receive(bool wait);
     // The device's frame in which it was last requested; a prefetch counts as the frame before.
     std::uint64_t lastWanted() const { return lastWanted_; }
+    // Whether this frame or the one before has prefetched it.
+    bool isExpected() const;
 
 private:
     bool wantsHalf() const;
@@ -91,6 +93,7 @@ private:
     bool halved_;
     bool broken_ = false;
     std::uint64_t lastWanted_ = 0;
+    std::uint64_t lastExpected_ = 0;
     std::unique_ptr<Decoder> decoder_;
 };
 

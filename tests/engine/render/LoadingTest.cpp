@@ -1,4 +1,7 @@
 #include <chrono>
+#include <thread>
+
+#include <malloc.h>
 
 #include "engine/PictureTest.h"
 #include "engine/render/Device.h"
@@ -21,7 +24,7 @@ class PictureLoading : private NoDisplay, public PictureTest {
 protected:
     PictureLoading() : PictureTest({900, 1600}, /*offscreen=*/false) {}
 
-    // 16 MB: several times what a decoder may have waiting.
+    // 16 MB: more than all decoders together may have waiting.
     void writeLargePicture(const std::string& path) {
         writePicture(path, {2048, 2048}, [](int, int) { return kGreen; });
     }
@@ -77,6 +80,29 @@ TEST_F(PictureLoading, ALongSessionKeepsOnlyItsLatestPicturesAndStillShowsTheFir
     EXPECT_EQ(pictures[0]->texture->handle(), nullptr);
     EXPECT_NE(pictures[4]->texture->handle(), nullptr);
     show(pictures[0]);
+    EXPECT_EQ(colorAt(shot(), kSpot), kGreen);
+}
+
+// A pop-up starts a decoder for each of its pictures, and the texture of only one begins in a frame.
+TEST_F(PictureLoading, PicturesThatAllArriveAtOnceWaitInLittleMemory) {
+    const auto heapBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    writeLargePicture("sky.png");
+    std::vector<FramePtr> pictures;
+    const std::size_t before = heapBytes();
+    for (int i = 0; i < 12; ++i) {
+        const std::string path = fmt::format("{}.png", i);
+        writeAsset(path, *system.files().read("sky.png"));
+        pictures.push_back(assets().image(path));
+    }
+    // Nothing takes their strips, so each decoder goes as far as it may.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    EXPECT_LT(heapBytes() - before, 18 * kMegabyte);
+
+    show(pictures.back());
     EXPECT_EQ(colorAt(shot(), kSpot), kGreen);
 }
 

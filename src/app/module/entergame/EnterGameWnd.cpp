@@ -11,6 +11,7 @@
 #include "app/module/UserStrategy/UserStrategy.h"
 #include "app/module/charge/ChargeManager.h"
 #include "app/module/main/LobbyWnd.h"
+#include "app/ui/GameWnd.h"
 #include "app/utils/PlatformTool.h"
 #include "app/utils/UiHelpers.h"
 #include "engine/render/Assets.h"
@@ -97,6 +98,8 @@ void EnterGameWnd::loadingFinish() {
     const double delay = std::clamp(kShortestStay - (now() - startTime), kFullBarTime, kShortestStay);
     after(delay, [] { Global.sceneMgr->enterGameScene(); });
     after(0, [this] { warmUp(); });
+    // A few frames on, since it takes milliseconds of its own; the bar stays full for longer than that.
+    after(kFullBarTime / 2, [] { GameWnd::readAhead(); });
 }
 
 // The rest of the stay is idle, and is spent on what would otherwise hold up a frame of play.

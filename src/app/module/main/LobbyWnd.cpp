@@ -7,10 +7,12 @@
 #include "app/manager/PopWindowManager.h"
 #include "app/manager/UIManager.h"
 #include "app/module/shop/ShopManager.h"
+#include "app/ui/GameWnd.h"
 #include "app/ui/WormWnd.h"
 #include "app/utils/Analytics.h"
 #include "app/utils/UiHelpers.h"
 #include "app/utils/userdata_util.h"
+#include "engine/render/Assets.h"
 
 namespace app {
 namespace {
@@ -38,6 +40,23 @@ void LobbyWnd::onBackKey() {
 
 void LobbyWnd::onCloseWnd() {
     Global.popwndMgr->hide(WND_NAME::MAIN_WND);
+}
+
+void LobbyWnd::onFrame(double /*seconds*/) {
+    if (!Global.role->canOpenGame()) {
+        levelBackground_.forget();
+        return;
+    }
+    // Until the queue of pop-ups is through, the level cannot be chosen, and the decoders are busy with the
+    // pop-ups' pictures. A pop-up's pictures may take its place, but letting it go at once would cost a frame
+    // the wait for the renderer, and its decoding again when the pop-up closes.
+    if (!settled_ || Global.uiMgr->haveMsg()) return;
+    if (const std::optional<std::string> path = GameWnd::backgroundOf(Global.role->getLevel())) {
+        levelBackground_.expect(*path);
+    }
+    levelBackground_.keepExpecting();
+    // Said again in every frame, like the background, so that a pop-up's pictures take the place of others.
+    Director::get().assets().loadSheet(sheetPath(Sheet::Game));
 }
 
 void LobbyWnd::checkDailyBonus() const {
@@ -113,6 +132,7 @@ void LobbyWnd::checkToPopWnd(std::vector<Popup> queue) {
         if (Global.uiMgr->haveMsg() || popExtWnd()) return;
         stopActions(kQueueTag);
         setTouchMask(false);
+        settled_ = true;
     };
     runAction(act::forever(act::sequence(act::call(check), act::delay(kQueueInterval))), kQueueTag);
     setTouchMask(true);

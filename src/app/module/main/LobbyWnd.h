@@ -9,6 +9,7 @@
 
 #include "app/base/BaseWnd.h"
 #include "app/module/main/DailyCycle.h"
+#include "engine/render/ExpectedImage.h"
 
 namespace app {
 
@@ -52,6 +53,8 @@ protected:
     static bool popPendingOrder();
     bool popDailyReward() const;
 
+    void onFrame(double seconds) override;
+
 private:
     void checkDailyBonus() const;
     void setTouchMask(bool on);
@@ -63,6 +66,11 @@ private:
     std::vector<Popup> queue_;
     std::size_t cursor_ = 0;
     Ref<Node> touchMask_;
+    // The queue has been worked through, and the lobby takes taps.
+    bool settled_ = false;
+    // The level's first frame shows its background at once, so it is expected while the lobby is up with
+    // nothing over it.
+    engine::ExpectedImage levelBackground_;
 };
 
 }  // namespace app

@@ -14,9 +14,11 @@ namespace {
 // Halved images never come near it; at full size it holds a level with its effects. Beyond it, pictures that
 // are neither shown nor expected give up their pixels.
 constexpr std::size_t kImageBudget = std::size_t{64} << 20U;
-// What is expected may go beyond it, as far as this: the lobby with the pictures of a level's first frame, or
-// a level with the next chapter's background.
-constexpr std::size_t kMostImages = std::size_t{112} << 20U;
+// What is expected may go beyond it as far as this, and gives way to what is shown only then. Where textures
+// take the process's own memory, as with a software renderer, room for the lobby beside all of a level's
+// first pictures (112 MB at full size) would cost more memory than the hitch it spares is worth, so expected
+// pictures share the budget: they go after every picture that is neither shown nor expected.
+constexpr std::size_t kMostImages = kImageBudget;
 // Smaller ones are effects that come and go, and would save too little for the wait when they next do.
 constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
 

@@ -247,6 +247,11 @@ const ChapterInfo* DataManager::getChapterInfo(int chapter) const {
     return lookUp(chapters_, chapter);
 }
 
+const ChapterInfo* DataManager::chapterOfLevel(int level) const {
+    const LevelInfo* info = getLevelInfo(std::min(level, settings_.max_level));
+    return info != nullptr ? getChapterInfo(info->chapter.value_or(0)) : nullptr;
+}
+
 const ChallengeInfo* DataManager::getDailyChallengeInfo(int stage) const {
     return lookUp(challenges_, stage);
 }

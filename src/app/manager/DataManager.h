@@ -66,6 +66,9 @@ public:
     // Null for what the tables lack.
     const LevelInfo* getLevelInfo(int level) const;
     const ChapterInfo* getChapterInfo(int chapter) const;
+    // The chapter of that level, or of the last level for one beyond it: where a player who has won every
+    // level plays on.
+    const ChapterInfo* chapterOfLevel(int level) const;
     const ChallengeInfo* getDailyChallengeInfo(int stage) const;
     ReviveRow getLevelReviveInfo(int reviveNumber) const;
     GameAssets getGameAsserts(int backgroundId, int musicId) const;

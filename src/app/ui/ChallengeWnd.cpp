@@ -25,9 +25,7 @@ constexpr Vec2 kRecordAnimOffset{0, 7};
 constexpr int kMostGuessesUsed = 1'000'000;
 
 const ChapterInfo* chapterOfPlayer() {
-    const DataManager& data = *Global.dataMgr;
-    const LevelInfo* level = data.getLevelInfo(std::min(Global.role->getLevel(), data.getConfig().max_level));
-    return level != nullptr ? data.getChapterInfo(level->chapter.value_or(0)) : nullptr;
+    return Global.dataMgr->chapterOfLevel(Global.role->getLevel());
 }
 
 double glowScoreOf(rules::GuessDigit digit) {

@@ -234,10 +234,7 @@ void GameWnd::onFrame(double /*seconds*/) {
 }
 
 std::optional<std::string> GameWnd::backgroundOf(int level) {
-    const LevelInfo* info =
-        Global.dataMgr->getLevelInfo(std::min(level, Global.dataMgr->getConfig().max_level));
-    const ChapterInfo* chapter =
-        info != nullptr ? Global.dataMgr->getChapterInfo(info->chapter.value_or(0)) : nullptr;
+    const ChapterInfo* chapter = Global.dataMgr->chapterOfLevel(level);
     if (chapter == nullptr) return std::nullopt;
     const auto name = Global.dataMgr->getGameAsserts(chapter->background, chapter->music).background;
     return name ? std::optional(backgroundPath(*name)) : std::nullopt;

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -39,6 +45,87 @@ void silenceAlsa() {
     if (setHandler) setHandler(ignoreComplaint);
 }
 
+// Effects are decoded whole, once: a few seconds of one take up to 5 ms. Those said to be due are decoded on
+// a thread of their own, so that their first play need not take that time out of a frame.
+class Effects {
+public:
+    ~Effects() { stop(); }
+
+    // In that order, those that nobody has decoded yet.
+    void prepare(const std::vector<std::string>& files) {
+        const std::lock_guard lock(mutex_);
+        due_.insert(due_.end(), files.begin(), files.end());
+        if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+        changed_.notify_all();
+    }
+
+    // Null when it cannot be decoded. Waits while the thread is decoding it.
+    Mix_Chunk* get(const std::string& file) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !decoding_.contains(file); });
+        if (const auto known = decoded_.find(file); known != decoded_.end()) return known->second.get();
+        std::erase(due_, file);
+        decoding_.insert(file);
+        lock.unlock();
+        Effect effect = decode(file);
+        lock.lock();
+        decoding_.erase(file);
+        changed_.notify_all();
+        return effect ? decoded_.emplace(file, std::move(effect)).first->second.get() : nullptr;
+    }
+
+    // Freeing an effect also stops it.
+    void clear() {
+        std::unique_lock lock(mutex_);
+        due_.clear();
+        changed_.wait(lock, [&] { return decoding_.empty(); });
+        decoded_.clear();
+    }
+
+    void stop() {
+        if (worker_.joinable()) {
+            worker_.request_stop();
+            worker_.join();
+        }
+        clear();
+    }
+
+private:
+    static Effect decode(const std::string& file) {
+        // The mixer says nothing of decoding two at once.
+        static std::mutex oneAtATime;
+        const std::lock_guard turn(oneAtATime);
+        // Left to close the file itself, the mixer forgets to when it does not know the format.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                        SDL_RWclose);
+        return {Mix_LoadWAV_RW(source.get(), 0), Mix_FreeChunk};
+    }
+
+    // One that fails here is tried again when it plays, where its failure is told.
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (changed_.wait(lock, stop, [&] { return !due_.empty(); }) && !stop.stop_requested()) {
+            const std::string file = due_.front();
+            due_.pop_front();
+            if (decoded_.contains(file) || decoding_.contains(file)) continue;
+            decoding_.insert(file);
+            lock.unlock();
+            Effect effect = decode(file);
+            lock.lock();
+            decoding_.erase(file);
+            if (effect) decoded_.emplace(file, std::move(effect));
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::deque<std::string> due_;
+    std::set<std::string> decoding_;
+    std::map<std::string, Effect> decoded_;
+    std::jthread worker_;
+};
+
 // An open audio device with what plays on it.
 class Mixer {
 public:
@@ -62,6 +149,7 @@ public:
 
     ~Mixer() {
         purge();
+        effects_.stop();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,8 +164,10 @@ public:
 
     void stopMusic() { music_.reset(); }
 
+    void prepareEffects(const std::vector<std::string>& files) { effects_.prepare(files); }
+
     bool playEffect(const std::string& file, bool loop, Audio::Handle handle) {
-        Mix_Chunk* const effect = decoded(file);
+        Mix_Chunk* const effect = effects_.get(file);
         if (!effect) return false;
         const int channel = channelForNewEffect();
         handles_[channel] = handle;
@@ -110,15 +200,6 @@ public:
     }
 
 private:
-    Mix_Chunk* decoded(const std::string& file) {
-        if (const auto known = effects_.find(file); known != effects_.end()) return known->second.get();
-        // Left to close the file itself, the mixer forgets to when it does not know the format.
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
-                                                                        SDL_RWclose);
-        Effect effect(Mix_LoadWAV_RW(source.get(), 0), Mix_FreeChunk);
-        return effect ? effects_.emplace(file, std::move(effect)).first->second.get() : nullptr;
-    }
-
     // A free channel, or else the one that has played longest.
     int channelForNewEffect() const {
         for (int channel = 0; channel < kChannels; ++channel) {
@@ -128,7 +209,7 @@ private:
     }
 
     Music music_{nullptr, Mix_FreeMusic};
-    std::map<std::string, Effect> effects_;
+    Effects effects_;
     // The play that each channel was given last.
     std::array<Audio::Handle, kChannels> handles_{};
     bool paused_ = false;
@@ -176,6 +257,15 @@ Audio::Handle Audio::playEffect(const std::string& path, bool loop) {
     const Handle handle = ++impl_->lastHandle;
     impl_->start(path, [&](const std::string& file) { return impl_->mixer->playEffect(file, loop, handle); });
     return handle;
+}
+
+void Audio::prepareEffects(const std::vector<std::string>& paths) {
+    if (!impl_->mixer) return;
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        if (const std::optional<std::string> file = impl_->files.find(path)) files.push_back(*file);
+    }
+    impl_->mixer->prepareEffects(files);
 }
 
 void Audio::stopEffect(Handle handle) {

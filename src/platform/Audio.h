@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,9 @@ public:
     void playMusic(const std::string& path, bool loop);
     void stopMusic();
     Handle playEffect(const std::string& path, bool loop);
+    // Decodes these effects on the side, in that order, so that their first plays start at once. Nothing is
+    // told of one that cannot be found or decoded until it plays.
+    void prepareEffects(const std::vector<std::string>& paths);
     // Does nothing when that play has ended already.
     void stopEffect(Handle handle);
 

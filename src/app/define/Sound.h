@@ -1,6 +1,7 @@
 // The sounds and the music, by the role they play.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace app {
@@ -30,6 +31,14 @@ inline constexpr std::string_view ChallengeFailed = "music/Tova_fail.mp3";
 inline constexpr std::string_view DailyWheelTurn = "music/Tovalin_Wheel.mp3";
 inline constexpr std::string_view DailyWheelOpen = "music/Tovalin_WheelOpen.mp3";
 inline constexpr std::string_view DailyWheelWin = "music/Tovalin_WheelWin.mp3";
+
+// Every effect above, roughly in the order that a player first hears them.
+inline constexpr std::array All{
+    Click,          PlayGame,       PutLetter,     DropLetter,          IsWord,
+    NotWord,        LastGuess,      WinLevel,      WinChapter,          GetCoin,
+    DailyWheelOpen, DailyWheelTurn, DailyWheelWin, ClickShop,           Shuffle,
+    Hint,           Fill,           Brush,         ChallengeShowRevive, ChallengeIsRevive,
+    ChallengeFailed};
 }  // namespace Sound
 
 namespace Music {

@@ -231,6 +231,9 @@ void GameWnd::readyNextBackground() {
 
 void GameWnd::onFrame(double /*seconds*/) {
     nextBackground_.keepExpecting();
+    // The win's panel shows them at once, and the lobby may have let their pictures go.
+    for (const char* atTheWin : kWinAnimations)
+        Director::get().assets().loadSheet(Skeleton::sheetPath(atTheWin));
 }
 
 std::optional<std::string> GameWnd::backgroundOf(int level) {

@@ -1,5 +1,8 @@
 #include "app/utils/music_util.h"
 
+#include <vector>
+
+#include "app/define/Sound.h"
 #include "app/utils/userdata_util.h"
 #include "platform/System.h"
 
@@ -43,6 +46,10 @@ void music_util::setMusic(bool on) {
 void music_util::setSound(bool on) {
     soundOn_ = on;
     userdata_util::save_bool(kSoundKey, on);
+    if (on) {
+        const std::vector<std::string> effects(Sound::All.begin(), Sound::All.end());
+        platform::System::get().audio().prepareEffects(effects);
+    }
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 #include <numeric>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -120,6 +121,86 @@ Bitmap Bitmap::halved() const {
 Bitmap Bitmap::blurred(float sigma) const {
     const std::vector<unsigned> weights = gaussianWeights(sigma);
     return blurAndTranspose(blurAndTranspose(*this, weights), weights);
+}
+
+std::vector<ShrinkingRows::Share> ShrinkingRows::sharesOf(int pixels, int eighths) {
+    std::vector<Share> shares(pixels);
+    for (int i = 0; i < pixels; ++i) {
+        // In eighths of a new pixel, this one spans from here for `eighths`.
+        const int start = i * eighths;
+        const int into = start / kWhole;
+        const int first = std::min(kWhole * (into + 1), start + eighths) - start;
+        shares[i] = {into, static_cast<std::uint64_t>(first), static_cast<std::uint64_t>(eighths - first)};
+    }
+    return shares;
+}
+
+ShrinkingRows::ShrinkingRows(PixelSize from, int eighths)
+    : from_(from),
+      eighths_(eighths),
+      size_{side(from.width, eighths), side(from.height, eighths)},
+      columns_(sharesOf(from.width, eighths)),
+      rows_(sharesOf(from.height, eighths)),
+      row_(size_.width),
+      nextRow_(size_.width),
+      across_(size_.width) {
+    if (eighths < 1 || eighths >= kWhole) throw std::invalid_argument("not a shrinking by eighths");
+}
+
+Bitmap ShrinkingRows::add(const Bitmap& strip) {
+    if (strip.width != from_.width || taken_ + strip.height > from_.height) {
+        throw std::invalid_argument("rows beyond the picture");
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(size_.width) * Bitmap::kChannels;
+    std::vector<std::uint8_t> out;
+    out.reserve((static_cast<std::size_t>(strip.height) * eighths_ / kWhole + 2) * rowBytes);
+    const auto emit = [&] {
+        out.resize(out.size() + rowBytes);
+        emitRow(&out[out.size() - rowBytes]);
+        std::swap(row_, nextRow_);
+        std::ranges::fill(nextRow_, 0);
+        ++done_;
+    };
+    for (int y = 0; y < strip.height; ++y, ++taken_) {
+        std::ranges::fill(across_, 0);
+        const std::uint8_t* pixel = &strip.pixels[strip.offset(0, y)];
+        for (const Share& column : columns_) {
+            const std::uint64_t channels = spread(pixel);
+            across_[column.into] += column.first * channels;
+            if (column.rest != 0) across_[column.into + 1] += column.rest * channels;
+            pixel += Bitmap::kChannels;
+        }
+        const Share& row = rows_[taken_];
+        for (int x = 0; x < size_.width; ++x) {
+            row_[x] += row.first * across_[x];
+            nextRow_[x] += row.rest * across_[x];
+        }
+        const bool isLast = taken_ + 1 == from_.height;
+        if (row.rest != 0 || isLast || rows_[taken_ + 1].into != row.into) emit();
+        // What it spilled into the last row is all that that row covers.
+        if (isLast && done_ < size_.height) emit();
+    }
+    const auto rows = static_cast<int>(out.size() / rowBytes);
+    return {size_.width, rows, std::move(out)};
+}
+
+std::uint64_t ShrinkingRows::cover(int pixels, int index, int count) const {
+    return index + 1 == count ? static_cast<std::uint64_t>(pixels * eighths_ - kWhole * index) : kWhole;
+}
+
+void ShrinkingRows::emitRow(std::uint8_t* out) const {
+    constexpr unsigned kLane = 16;
+    const std::uint64_t rowCover = cover(from_.height, done_, size_.height);
+    for (int x = 0; x < size_.width; ++x) {
+        const std::uint64_t whole = rowCover * cover(from_.width, x, size_.width);
+        std::uint64_t means = 0;
+        for (unsigned lane = 0; lane < Bitmap::kChannels; ++lane) {
+            const std::uint64_t sum = (row_[x] >> (kLane * lane)) & 0xFFFFU;
+            means |= (sum + whole / 2) / whole << (kLane * lane);
+        }
+        gather(means, out);
+        out += Bitmap::kChannels;
+    }
 }
 
 void Bitmap::erase(const Bitmap& holes) {

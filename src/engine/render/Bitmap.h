@@ -29,9 +29,11 @@ struct Bitmap {
     // picture, or is cut short.
     static std::optional<PixelSize> measure(const std::string& path);
     // Hands over such a file from the top, with straight alpha, in strips that start at even rows, until
-    // `take` returns false. Throws when it is damaged, or no longer of that size. Any thread may call it.
+    // `take` returns false. Throws when it is damaged, or no longer of that size. Any thread may call it. The
+    // strips are large enough for malloc to give their memory back even once they are shrunk to that many
+    // eighths.
     using StripTaker = std::function<bool(Bitmap strip, int top)>;
-    static void decode(const std::string& path, PixelSize size, const StripTaker& take);
+    static void decode(const std::string& path, PixelSize size, int eighths, const StripTaker& take);
 
     PixelSize size() const { return {width, height}; }
     int pitch() const { return width * kChannels; }
@@ -50,6 +52,53 @@ struct Bitmap {
     Bitmap blurred(float sigma) const;
     // Erases it as far as a picture of the same size is opaque.
     void erase(const Bitmap& holes);
+};
+
+// Makes a picture smaller by some eighths while its strips arrive, so that it is never whole at either size.
+// Each new pixel is the mean of the old ones that it covers, in part or whole; those at the far edges cover
+// what is left, so that a side is rounded up. Premultiplied, as above.
+class ShrinkingRows {
+public:
+    static constexpr int kWhole = 8;
+
+    // Of a side of that many pixels.
+    static int side(int pixels, int eighths) { return (pixels * eighths + kWhole - 1) / kWhole; }
+
+    // From one to seven eighths. Halving a whole picture at once, `halved` is quicker.
+    ShrinkingRows(PixelSize from, int eighths);
+
+    // Takes the next rows from the top, and gives the rows that they complete, which follow those given
+    // before. The last rows of the picture complete the last.
+    Bitmap add(const Bitmap& strip);
+    PixelSize size() const { return size_; }
+    // The first row that `add` will give next.
+    int nextRow() const { return done_; }
+
+private:
+    // Where a pixel goes: most of it into one new pixel, the rest into the one after.
+    struct Share {
+        int into = 0;
+        std::uint64_t first = 0;
+        std::uint64_t rest = 0;
+    };
+
+    static std::vector<Share> sharesOf(int pixels, int eighths);
+    // In eighths: what the new pixel of that index covers along a side.
+    std::uint64_t cover(int pixels, int index, int count) const;
+    // The row that is being filled, which is whole.
+    void emitRow(std::uint8_t* out) const;
+
+    PixelSize from_;
+    int eighths_;
+    PixelSize size_;
+    std::vector<Share> columns_;
+    std::vector<Share> rows_;
+    // Each new pixel's four channels, weighted, in 16 bits each: one row that is being filled and the next.
+    std::vector<std::uint64_t> row_;
+    std::vector<std::uint64_t> nextRow_;
+    std::vector<std::uint64_t> across_;
+    int taken_ = 0;
+    int done_ = 0;
 };
 
 }  // namespace engine

@@ -49,9 +49,13 @@ std::optional<PixelSize> measurePng(std::istream& file) {
     return PixelSize{width, height};
 }
 
-void cutIntoStrips(PixelSize size, const std::function<void(Bitmap& strip, int top)>& fill,
+void cutIntoStrips(PixelSize size, int eighths, const std::function<void(Bitmap& strip, int top)>& fill,
                    const Bitmap::StripTaker& take) {
-    const int stripHeight = 2 * (kStripBytes / (2 * size.width * static_cast<int>(Bitmap::kChannels)) + 1);
+    // Enough rows that even the rows that they shrink to are large enough.
+    constexpr int kWhole = ShrinkingRows::kWhole;
+    const int shrunkRow = ShrinkingRows::side(size.width, eighths) * Bitmap::kChannels;
+    const int shrunkRows = kStripBytes / shrunkRow + 2;
+    const int stripHeight = 2 * ((shrunkRows * kWhole + eighths - 1) / eighths / 2 + 1);
     for (int top = 0; top < size.height; top += stripHeight) {
         Bitmap strip = Bitmap::blank({size.width, std::min(stripHeight, size.height - top)});
         fill(strip, top);
@@ -79,10 +83,10 @@ std::optional<PixelSize> Bitmap::measure(const std::string& path) {
     return size && isSane(size->width) && isSane(size->height) ? size : std::nullopt;
 }
 
-void Bitmap::decode(const std::string& path, PixelSize size, const StripTaker& take) {
+void Bitmap::decode(const std::string& path, PixelSize size, int eighths, const StripTaker& take) {
     if (const std::unique_ptr<PngRows> png = PngRows::open(path, size)) {
         cutIntoStrips(
-            size, [&](Bitmap& strip, int) { png->read(strip); }, take);
+            size, eighths, [&](Bitmap& strip, int) { png->read(strip); }, take);
         return;
     }
     const Surface whole = decodeWhole(path, size);
@@ -92,7 +96,7 @@ void Bitmap::decode(const std::string& path, PixelSize size, const StripTaker& t
             throw std::runtime_error(SDL_GetError());
         }
     };
-    cutIntoStrips(size, copy, take);
+    cutIntoStrips(size, eighths, copy, take);
 }
 
 bool Bitmap::savePng(const std::string& path) const {

@@ -59,6 +59,8 @@ BitmapFont::BitmapFont(const std::string& path, const std::string& description) 
         } else if (line.tag() == "page") {
             const std::string image = std::filesystem::path(path).replace_filename(line.text("file"));
             page = Director::get().assets().image(image);
+            if (auto* picture = page ? dynamic_cast<ImageTexture*>(page->texture.get()) : nullptr)
+                picture->pin();
         } else if (line.tag() == "char") {
             if (!page) throw std::runtime_error("its picture is missing");
             addGlyph(line, *page, base);

@@ -55,6 +55,7 @@ void Compositor::prepareTextures(const Canvas& canvas, Patience patience) {
 void Compositor::paintWindow(const Canvas& canvas) {
     prepareTextures(canvas, device_.defersTextures() ? Patience::WaitForAll : Patience::SkipFaint);
     device_.window().beginFrame();
+    if (!hasMetEveryDraw_ && device_.premultiplies()) meetEveryDraw();
     layersUsed_ = 0;
     const float scale = device_.pixelsPerUnit();
     play(canvas, device_.window().pictureSize(), {scale, scale});
@@ -143,6 +144,31 @@ void Compositor::submit(SDL_Texture* texture, SDL_BlendMode mode) {
     SDL_RenderGeometry(device_.renderer(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(quads * kQuadIndices.size()));
     vertices_.clear();
+}
+
+// The software renderer makes its code for each kind of draw when it first meets one, in up to 7 ms: a
+// pop-up's first plain fill would cost its frame that. So the first frame meets each kind that the window
+// sees, in a pixel that stays as it is. Those of layers are met at the first blur, which is in a frame of its
+// own anyway; meeting them here would also keep 12 MB that a layer is otherwise spared.
+void Compositor::meetEveryDraw() {
+    hasMetEveryDraw_ = true;
+    TargetTexture picture(device_, {1, 1});
+    picture.prepare();
+    for (const SDL_BlendMode mode : {overMode(), eraseMode()}) {
+        for (SDL_Texture* texture : {static_cast<SDL_Texture*>(nullptr), picture.handle()}) {
+            constexpr SDL_Color kNone{0, 0, 0, 0};
+            vertices_ = {{{0, 0}, kNone, {0, 0}},
+                         {{1, 0}, kNone, {1, 0}},
+                         {{1, 1}, kNone, {1, 1}},
+                         {{0, 1}, kNone, {0, 1}}};
+            submit(texture, mode);
+        }
+        // As a layer is laid down.
+        SDL_SetTextureBlendMode(picture.handle(), mode);
+        SDL_SetTextureAlphaMod(picture.handle(), 0);
+        const SDL_Rect pixel{0, 0, 1, 1};
+        SDL_RenderCopy(device_.renderer(), picture.handle(), nullptr, &pixel);
+    }
 }
 
 void Compositor::setClip(const Rect& box) const {

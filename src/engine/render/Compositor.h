@@ -43,6 +43,7 @@ private:
     SDL_BlendMode blendMode() const;
     void beginHoles();
     void endCutOut();
+    void meetEveryDraw();
     void enterLayer(PixelSize size);
     TargetTexture& leaveLayer();
 
@@ -51,6 +52,7 @@ private:
     // Pixels to a unit.
     Vec2 scale_;
     bool erasing_ = false;
+    bool hasMetEveryDraw_ = false;
     std::vector<Destination> outer_;
     // One for each depth, kept for as long as each frame needs them.
     std::vector<std::unique_ptr<TargetTexture>> layers_;

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 // For all decoders together: a pop-up starts a dozen at once, and the texture of only one begins in a frame,
-// so this is about what its pictures take on a small screen. Each may still have one strip waiting beyond it,
-// so that the one that a frame waits for never waits for the others.
+// so this is about what its pictures take on a small screen. The one that a frame waits for may still have a
+// strip waiting beyond it, so that it never waits for the others.
 constexpr std::size_t kMostWaitingBytes = std::size_t{6} << 20U;
 
 // What all decoders have decoded and nobody has taken yet, under the lock of them all.
@@ -53,19 +53,30 @@ Turns& turns() {
 
 }  // namespace
 
-Decoder::Decoder(std::string fullPath, PixelSize fileSize, bool halved)
-    : thread_([this, path = std::move(fullPath), fileSize, halved] {
+Decoder::Decoder(std::string fullPath, PixelSize fileSize, int eighths)
+    : thread_([this, path = std::move(fullPath), fileSize, eighths] {
           std::unique_lock turn(turns());
+          std::optional<ShrinkingRows> shrinking;
+          if (eighths > ShrinkingRows::kWhole / 2 && eighths < ShrinkingRows::kWhole)
+              shrinking.emplace(fileSize, eighths);
+          const auto shrunk = [&](Bitmap strip, int top) {
+              if (eighths == ShrinkingRows::kWhole / 2) return Strip{strip.halved(), top / 2};
+              if (!shrinking) return Strip{std::move(strip), top};
+              const int first = shrinking->nextRow();
+              return Strip{shrinking->add(strip), first};
+          };
           const auto prepare = [&](Bitmap strip, int top) {
               strip.premultiply();
-              Strip ready = halved ? Strip{strip.halved(), top / 2} : Strip{std::move(strip), top};
+              Strip ready = shrunk(std::move(strip), top);
+              // The rows of a strip may all go into new rows that the next completes.
+              if (ready.pixels.height == 0) return true;
               turn.unlock();
               if (!offer(std::move(ready))) return false;
               turn.lock();
               return true;
           };
           try {
-              Bitmap::decode(path, fileSize, prepare);
+              Bitmap::decode(path, fileSize, eighths, prepare);
               finish(std::nullopt);
           } catch (const std::exception& error) {
               finish(error.what());
@@ -89,7 +100,11 @@ Decoder::~Decoder() {
 std::optional<Decoder::Strip> Decoder::take(bool wait) {
     Waiting& all = waiting();
     std::unique_lock lock(all.mutex);
-    if (wait) all.changed.wait(lock, [this] { return finished_ || !strips_.empty(); });
+    if (wait) {
+        awaited_ = true;
+        all.changed.notify_all();
+        all.changed.wait(lock, [this] { return finished_ || !strips_.empty(); });
+    }
     if (strips_.empty()) return std::nullopt;
     Strip strip = std::move(strips_.front());
     strips_.pop_front();
@@ -111,7 +126,8 @@ std::optional<std::string> Decoder::failure() const {
 bool Decoder::offer(Strip strip) {
     Waiting& all = waiting();
     std::unique_lock lock(all.mutex);
-    all.changed.wait(lock, [&] { return abandoned_ || strips_.empty() || all.bytes < kMostWaitingBytes; });
+    all.changed.wait(
+        lock, [&] { return abandoned_ || all.bytes < kMostWaitingBytes || (awaited_ && strips_.empty()); });
     all.bytes += strip.pixels.pixels.size();
     strips_.push_back(std::move(strip));
     all.changed.notify_all();

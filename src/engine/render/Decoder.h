@@ -19,7 +19,8 @@ public:
         int top = 0;
     };
 
-    Decoder(std::string fullPath, PixelSize fileSize, bool halved);
+    // Held at that many eighths of the file's size, from half to whole.
+    Decoder(std::string fullPath, PixelSize fileSize, int eighths);
     ~Decoder();
 
     // The next strip from the top. Nothing at the end, or when none is ready and it may not wait.
@@ -38,6 +39,8 @@ private:
     std::deque<Strip> strips_;
     bool finished_ = false;
     bool abandoned_ = false;
+    // Once a frame has waited for it.
+    bool awaited_ = false;
     std::optional<std::string> failure_;
     // Last, so that all it uses is there before it starts and until it has been joined.
     std::jthread thread_;

@@ -11,16 +11,20 @@
 namespace engine {
 namespace {
 
-// Halved images never come near it; at full size it holds a level with its effects. Beyond it, pictures that
-// are neither shown nor expected give up their pixels.
-constexpr std::size_t kImageBudget = std::size_t{64} << 20U;
-// What is expected may go beyond it as far as this, and gives way to what is shown only then. Where textures
-// take the process's own memory, as with a software renderer, room for the lobby beside all of a level's
-// first pictures (112 MB at full size) would cost more memory than the hitch it spares is worth, so expected
-// pictures share the budget: they go after every picture that is neither shown nor expected.
-constexpr std::size_t kMostImages = kImageBudget;
-// Smaller ones are effects that come and go, and would save too little for the wait when they next do.
+// Pictures are held at the resolution that the screen shows them at, and this holds a level with its effects
+// at a phone's. Beyond it, pictures that are neither shown nor expected give up their pixels.
+constexpr std::size_t kImageBudget = std::size_t{40} << 20U;
+// What is expected may go beyond it as far as this, and gives way to what is shown only then: room for the
+// lobby beside all of a level's first pictures. Where textures take the process's own memory, as with a
+// software renderer, all of it counts.
+constexpr std::size_t kMostImages = std::size_t{64} << 20U;
+// Smaller ones, at full size, are effects that come and go, and would save too little for the wait when they
+// next do.
 constexpr std::size_t kLeastWorthFreeing = std::size_t{2} << 20U;
+// Even those give way to what is expected, as held.
+constexpr std::size_t kLeastWorthFreeingForExpected = std::size_t{256} << 10U;
+// Waiting for the driver to give back less would cost more than it saves.
+constexpr std::size_t kLeastWorthReclaiming = std::size_t{2} << 20U;
 
 }  // namespace
 
@@ -79,13 +83,20 @@ std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, bo
     std::ranges::sort(held, {}, &ImageTexture::lastWanted);
     for (const ImageTexture* image : held) bytes += image->bytes();
 
+    // Effects come and go, and one that is shown waits for them no longer than it must; what is sure to be
+    // shown next is worth more than any of them.
+    const auto isWorthFreeing = [&](const ImageTexture& image) {
+        const PixelSize file = image.fileSize();
+        const std::size_t fileBytes = static_cast<std::size_t>(file.width) * file.height * Bitmap::kChannels;
+        return shown ? fileBytes >= kLeastWorthFreeing : image.bytes() >= kLeastWorthFreeingForExpected;
+    };
     // One that is still expected is said to be so in every frame.
     std::vector<ImageTexture*> freed;
     const auto free = [&](bool expectedToo, std::size_t budget) {
         for (ImageTexture* image : held) {
             if (bytes <= budget) break;
             if (image->lastWanted() == frame_ || (image->isExpected() && !expectedToo)) continue;
-            if (image->bytes() < kLeastWorthFreeing || image->isArriving()) continue;
+            if (!isWorthFreeing(*image) || image->isArriving() || image->isPinned()) continue;
             if (std::ranges::count(freed, image) > 0) continue;
             bytes -= image->bytes();
             freed.push_back(image);
@@ -99,7 +110,7 @@ std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, bo
 bool Device::makeRoom(std::size_t bytes, bool shown) {
     const auto [freed, fits] = toFree(bytes, shown);
     for (ImageTexture* image : freed) image->release();
-    if (std::exchange(releasedBytes_, 0) >= kLeastWorthFreeing) reclaim();
+    if (std::exchange(releasedBytes_, 0) >= kLeastWorthReclaiming) reclaim();
     return fits;
 }
 

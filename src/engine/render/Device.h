@@ -25,6 +25,11 @@ public:
     platform::Window& window() const { return window_; }
     Size screenSize() const { return screenSize_; }
     float pixelsPerUnit() const;
+    // The largest share of their own size at which the game shows its pictures on this screen's shape, so
+    // that they are held no larger: a tall screen's layouts are drawn smaller, a wide one's backgrounds
+    // larger. Pictures already held follow it when they are next wanted.
+    float drawingScale() const { return drawingScale_; }
+    void setDrawingScale(float share) { drawingScale_ = share; }
     // A window that nobody sees may never be painted, so its textures wait until they are.
     bool defersTextures() const { return window_.isOffscreen(); }
 
@@ -70,6 +75,7 @@ private:
 
     platform::Window& window_;
     Size screenSize_;
+    float drawingScale_ = 1;
     std::uint64_t frame_ = 1;
     // Since room was last made.
     std::size_t releasedBytes_ = 0;

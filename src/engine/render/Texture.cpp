@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <SDL_render.h>
@@ -11,6 +12,9 @@
 
 namespace engine {
 namespace {
+
+// A screen of exactly some eighths of full size is not held larger for a rounding error.
+constexpr float kNearlyWhole = 0.001F;
 
 std::size_t bytesOf(PixelSize size) {
     return static_cast<std::size_t>(size.width) * size.height * Bitmap::kChannels;
@@ -56,12 +60,15 @@ void Texture::upload(Bitmap bitmap, int x, int y) {
 }
 
 ImageTexture::ImageTexture(Device& device, std::string fullPath, PixelSize fileSize)
-    : Texture(device), fullPath_(std::move(fullPath)), fileSize_(fileSize), halved_(wantsHalf()) {}
+    : Texture(device), fullPath_(std::move(fullPath)), fileSize_(fileSize), eighths_(wantedEighths()) {}
 
 ImageTexture::~ImageTexture() = default;
 
-bool ImageTexture::wantsHalf() const {
-    return device().pixelsPerUnit() <= kPixelsPerUnit / 2;
+int ImageTexture::wantedEighths() const {
+    constexpr int kWhole = ShrinkingRows::kWhole;
+    const float share = device().pixelsPerUnit() * device().drawingScale() / kPixelsPerUnit;
+    const auto eighths = static_cast<int>(std::ceil(share * kWhole - kNearlyWhole));
+    return std::clamp(eighths, kWhole / 2, kWhole);
 }
 
 void ImageTexture::request() {
@@ -83,10 +90,10 @@ bool ImageTexture::isExpected() const {
 }
 
 void ImageTexture::startDecoding() {
-    if (broken_ || ((handle() || decoder_) && halved_ == wantsHalf())) return;
+    if (broken_ || ((handle() || decoder_) && eighths_ == wantedEighths())) return;
     release();
-    halved_ = wantsHalf();
-    decoder_ = std::make_unique<Decoder>(fullPath_, fileSize_, halved_);
+    eighths_ = wantedEighths();
+    decoder_ = std::make_unique<Decoder>(fullPath_, fileSize_, eighths_);
 }
 
 void ImageTexture::prepare() {
@@ -103,7 +110,7 @@ void ImageTexture::receive(bool wait) {
             if (!create()) return fail(SDL_GetError());
         } else if (!handle()) {
             // The strips before this one have gone with a lost device.
-            decoder_ = std::make_unique<Decoder>(fullPath_, fileSize_, halved_);
+            decoder_ = std::make_unique<Decoder>(fullPath_, fileSize_, eighths_);
             continue;
         }
         upload(std::move(strip->pixels), 0, strip->top);
@@ -120,13 +127,15 @@ void ImageTexture::fail(const std::string& reason) {
 }
 
 PixelSize ImageTexture::size() const {
-    return halved_ ? PixelSize{(fileSize_.width + 1) / 2, (fileSize_.height + 1) / 2} : fileSize_;
+    return {ShrinkingRows::side(fileSize_.width, eighths_), ShrinkingRows::side(fileSize_.height, eighths_)};
 }
 
 Vec2 ImageTexture::extent() const {
-    if (!halved_) return {1, 1};
-    const auto part = [](int side) { return static_cast<float>(side) / static_cast<float>(side + side % 2); };
-    return {part(fileSize_.width), part(fileSize_.height)};
+    const PixelSize held = size();
+    const auto part = [&](int file, int texels) {
+        return static_cast<float>(file * eighths_) / static_cast<float>(texels * ShrinkingRows::kWhole);
+    };
+    return {part(fileSize_.width, held.width), part(fileSize_.height, held.height)};
 }
 
 void TargetTexture::prepare() {

@@ -58,8 +58,9 @@ private:
     SDL_Texture* handle_ = nullptr;
 };
 
-// The picture of an image file. The renderer has no mipmaps and would alias below half size, so on a screen
-// of up to one pixel a unit it holds the picture halved, which also takes a quarter of the memory.
+// The picture of an image file, held at the resolution at which the screen shows it, rounded up to eighths of
+// the file's: pixels beyond those would only take memory and the time to make them. Never below half, since
+// the renderer has no mipmaps and would alias there; so on a screen of up to one pixel a unit it is halved.
 class ImageTexture : public Texture {
 public:
     static constexpr float kPixelsPerUnit = 2;
@@ -82,16 +83,22 @@ public:
     std::uint64_t lastWanted() const { return lastWanted_; }
     // Whether this frame or the one before has prefetched it.
     bool isExpected() const;
+    // Once made, its pixels stay for as long as it lives: for a font's page, which any label may show at
+    // once.
+    void pin() { pinned_ = true; }
+    bool isPinned() const { return pinned_; }
 
 private:
-    bool wantsHalf() const;
+    int wantedEighths() const;
     void startDecoding();
     void fail(const std::string& reason);
 
     std::string fullPath_;
     PixelSize fileSize_;
-    bool halved_;
+    // Of the file's size, as held by the renderer.
+    int eighths_;
     bool broken_ = false;
+    bool pinned_ = false;
     std::uint64_t lastWanted_ = 0;
     std::uint64_t lastExpected_ = 0;
     std::unique_ptr<Decoder> decoder_;

@@ -22,7 +22,7 @@ struct NoDisplay {
 // In a player's window, which decodes on the side, and one so large that it holds pictures at full size.
 class PictureLoading : private NoDisplay, public PictureTest {
 protected:
-    PictureLoading() : PictureTest({900, 1600}, /*offscreen=*/false) {}
+    PictureLoading() : PictureTest({1350, 2400}, /*offscreen=*/false) {}
 
     // 16 MB: more than all decoders together may have waiting.
     void writeLargePicture(const std::string& path) {

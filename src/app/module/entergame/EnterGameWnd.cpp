@@ -15,6 +15,7 @@
 #include "app/utils/PlatformTool.h"
 #include "app/utils/UiHelpers.h"
 #include "engine/render/Assets.h"
+#include "engine/render/Device.h"
 #include "engine/render/Painter.h"
 #include "engine/widget/LoadingBar.h"
 #include "platform/Errors.h"
@@ -41,6 +42,8 @@ EnterGameWnd::EnterGameWnd() : startTime(now()) {
     const UIConfig screen = UIManager::getUIConfig();
     Global.uiSize = {kDesignWidth, static_cast<float>(screen.height)};
     Global.uiScale = screen.popupScale;
+    // A tall screen draws everything smaller, and a wide one its backgrounds across its width.
+    Director::get().painter().device().setDrawingScale(std::max(screen.popupScale, widthScale()));
 
     const Node& ui = addLayout("ui/login/login_View");
     loadingBar = &need<LoadingBar>(ui, "LoadingBar_1");

@@ -16,6 +16,9 @@
 #include "app/utils/PlatformTool.h"
 #include "app/utils/RewardIcon.h"
 #include "app/utils/TimeTool.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/render/Assets.h"
+#include "engine/scene/Director.h"
 
 namespace app {
 namespace {
@@ -135,6 +138,12 @@ void DailyLuckyWheelWnd::showDays(int day, bool waiting) {
 
 Node& DailyLuckyWheelWnd::wheelNode(int wheel) const {
     return need(ui_, fmt::format("Node_{}", wheel));
+}
+
+// A wheel's glow shows at full strength the moment that it stops, so its pictures are made ready while it
+// turns.
+void DailyLuckyWheelWnd::onFrame(double /*seconds*/) {
+    if (wheelsTurning_ > 0) Director::get().assets().loadSheet(Skeleton::sheetPath(kWinAnim));
 }
 
 void DailyLuckyWheelWnd::onSpin() {

@@ -29,6 +29,7 @@ private:
     void showDays(int day, bool waiting);
     Node& wheelNode(int wheel) const;
 
+    void onFrame(double seconds) override;
     void onSpin();
     void SetSpinFunc();
     void onWheelStopped(int wheel);

@@ -96,7 +96,10 @@ std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, bo
         for (ImageTexture* image : held) {
             if (bytes <= budget) break;
             if (image->lastWanted() == frame_ || (image->isExpected() && !expectedToo)) continue;
-            if (!isWorthFreeing(*image) || image->isArriving() || image->isPinned()) continue;
+            if (!isWorthFreeing(*image) || image->isPinned()) continue;
+            // A picture on its way to the screen is as good as there; one that only an expectation that has
+            // gone by wanted is not.
+            if (image->isArriving() && !image->wasOnlyExpected()) continue;
             if (std::ranges::count(freed, image) > 0) continue;
             bytes -= image->bytes();
             freed.push_back(image);
@@ -109,7 +112,7 @@ std::pair<std::vector<ImageTexture*>, bool> Device::toFree(std::size_t bytes, bo
 
 bool Device::makeRoom(std::size_t bytes, bool shown) {
     const auto [freed, fits] = toFree(bytes, shown);
-    for (ImageTexture* image : freed) image->release();
+    for (ImageTexture* image : freed) image->drop();
     if (std::exchange(releasedBytes_, 0) >= kLeastWorthReclaiming) reclaim();
     return fits;
 }

@@ -119,6 +119,11 @@ void ImageTexture::receive(bool wait) {
     if (const auto failure = std::exchange(decoder_, nullptr)->failure()) fail(*failure);
 }
 
+void ImageTexture::drop() {
+    decoder_.reset();
+    release();
+}
+
 void ImageTexture::fail(const std::string& reason) {
     decoder_.reset();
     release();

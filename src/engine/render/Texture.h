@@ -79,10 +79,15 @@ public:
 
     // Uploads what has been decoded so far, or waits for all of it.
     void receive(bool wait);
+    // Lets go of its pixels, and of those that it is still decoding; it decodes them again when it is next
+    // wanted.
+    void drop();
     // The device's frame in which it was last requested; a prefetch counts as the frame before.
     std::uint64_t lastWanted() const { return lastWanted_; }
     // Whether this frame or the one before has prefetched it.
     bool isExpected() const;
+    // Whether it has been prefetched since it was last requested.
+    bool wasOnlyExpected() const { return lastWanted_ < lastExpected_; }
     // Once made, its pixels stay for as long as it lives: for a font's page, which any label may show at
     // once.
     void pin() { pinned_ = true; }

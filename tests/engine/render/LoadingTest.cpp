@@ -106,6 +106,29 @@ TEST_F(PictureLoading, PicturesThatAllArriveAtOnceWaitInLittleMemory) {
     EXPECT_EQ(colorAt(shot(), kSpot), kGreen);
 }
 
+// A tall screen draws its layouts smaller, a wide one its backgrounds larger; neither holds more pixels than
+// it shows, nor fewer than half.
+TEST_F(PictureLoading, APictureIsHeldAtTheResolutionThatItIsShownAt) {
+    struct Case {
+        float drawingScale;
+        PixelSize held;
+    };
+    writePicture("halves.png", {96, 48}, [](int x, int) { return x < 48 ? kRed : kGreen; });
+    for (const Case& each : {Case{1, {96, 48}}, Case{0.75F, {72, 36}}, Case{0.25F, {48, 24}}}) {
+        SCOPED_TRACE(each.drawingScale);
+        director.painter().device().setDrawingScale(each.drawingScale);
+        const std::string path = fmt::format("{}.png", each.held.width);
+        writeAsset(path, *system.files().read("halves.png"));
+        const FramePtr picture = assets().image(path);
+        show(picture).setScale(4);
+        drawUntil([&] { return picture->texture->handle() && !picture->texture->isArriving(); });
+        EXPECT_EQ(picture->texture->size(), each.held);
+        const Bitmap screen = shot();
+        EXPECT_THAT(colorAt(screen, kSpot - Vec2{40, 0}), IsAbout(kRed));
+        EXPECT_THAT(colorAt(screen, kSpot + Vec2{40, 0}), IsAbout(kGreen));
+    }
+}
+
 TEST_F(PictureLoading, APatchMayBringAnyKindOfPng) {
     struct Case {
         std::string path;

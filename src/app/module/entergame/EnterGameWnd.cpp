@@ -10,6 +10,8 @@
 #include "app/manager/UIManager.h"
 #include "app/module/UserStrategy/UserStrategy.h"
 #include "app/module/charge/ChargeManager.h"
+#include "app/module/main/DailyCycle.h"
+#include "app/module/main/DailyLuckyWheelWnd.h"
 #include "app/module/main/LobbyWnd.h"
 #include "app/ui/GameWnd.h"
 #include "app/utils/PlatformTool.h"
@@ -110,6 +112,9 @@ void EnterGameWnd::warmUp() const {
     engine::Assets& assets = Director::get().assets();
     assets.loadSheet(sheetPath(LobbyWnd::kSheet));
     Skeleton::preload(Anim::Logo);
+    // The wheel opens over the lobby at once when a spin waits, and is opaque before its pictures could be
+    // decoded in its fade.
+    if (kWheelCycle.isWaiting()) assets.loadSheet(sheetPath(DailyLuckyWheelWnd::kSheet));
     // Every level and every prize draws on it, and each prize would drop it again.
     assets.keepSheet(sheetPath(Sheet::Game));
     Director::get().painter().rehearseBlur(*this);

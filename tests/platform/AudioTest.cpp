@@ -56,6 +56,22 @@ TEST_F(Sound, AMissingOrBrokenFileIsAFaultThatNamesIt) {
     EXPECT_THAT(played_, ElementsAre());
 }
 
+// They are decoded on the side; a play, a purge or the end of the audio may come at any point of it.
+TEST_F(Sound, EffectsDecodedOnTheSidePlayAsAnyOtherAndABrokenOneIsStillTold) {
+    Audio& audio = open("dummy");
+    const std::string broken = data_.write("broken.wav", "no sound");
+    audio.prepareEffects({kEffect, broken, "missing.mp3"});
+    audio.purge();
+    audio.prepareEffects({broken, kEffect});
+    audio.playEffect(kEffect, true);
+    EXPECT_EQ(effectsPlaying(), 1);
+    audio.playEffect(broken, false);
+    EXPECT_THAT(log_.faults, ElementsAre(HasSubstr(broken)));
+    EXPECT_THAT(played_, ElementsAre(kEffect));
+    audio.prepareEffects({kMusic});
+    system_.reset();
+}
+
 TEST_F(Sound, AnOldHandleDoesNotCutANewerEffectShort) {
     Audio& audio = open("dummy");
     const Audio::Handle old = audio.playEffect(kEffect, true);

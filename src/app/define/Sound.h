@@ -32,13 +32,28 @@ inline constexpr std::string_view DailyWheelTurn = "music/Tovalin_Wheel.mp3";
 inline constexpr std::string_view DailyWheelOpen = "music/Tovalin_WheelOpen.mp3";
 inline constexpr std::string_view DailyWheelWin = "music/Tovalin_WheelWin.mp3";
 
-// Every effect above, roughly in the order that a player first hears them.
-inline constexpr std::array All{
-    Click,          PlayGame,       PutLetter,     DropLetter,          IsWord,
-    NotWord,        LastGuess,      WinLevel,      WinChapter,          GetCoin,
-    DailyWheelOpen, DailyWheelTurn, DailyWheelWin, ClickShop,           Shuffle,
-    Hint,           Fill,           Brush,         ChallengeShowRevive, ChallengeIsRevive,
-    ChallengeFailed};
+// Every effect above, roughly in the order in which a player first hears them: a day begins at the wheel.
+inline constexpr std::array All{Click,
+                                DailyWheelOpen,
+                                DailyWheelTurn,
+                                DailyWheelWin,
+                                GetCoin,
+                                PlayGame,
+                                PutLetter,
+                                DropLetter,
+                                IsWord,
+                                NotWord,
+                                LastGuess,
+                                WinLevel,
+                                WinChapter,
+                                ClickShop,
+                                Shuffle,
+                                Hint,
+                                Fill,
+                                Brush,
+                                ChallengeShowRevive,
+                                ChallengeIsRevive,
+                                ChallengeFailed};
 }  // namespace Sound
 
 namespace Music {

@@ -13,7 +13,7 @@ namespace {
 
 // Pictures are held at the resolution that the screen shows them at, and this holds a level with its effects
 // at a phone's. Beyond it, pictures that are neither shown nor expected give up their pixels.
-constexpr std::size_t kImageBudget = std::size_t{40} << 20U;
+constexpr std::size_t kImageBudget = std::size_t{48} << 20U;
 // What is expected may go beyond it as far as this, and gives way to what is shown only then: room for the
 // lobby beside all of a level's first pictures. Where textures take the process's own memory, as with a
 // software renderer, all of it counts.

@@ -103,6 +103,10 @@ private:
 
     // One that fails here is tried again when it plays, where its failure is told.
     void work(const std::stop_token& stop) {
+        // SDL keeps its messages of failure for each thread, and frees them only for threads of its own.
+        struct ForgetMessages {
+            ~ForgetMessages() { SDL_TLSCleanup(); }
+        } const forget;
         std::unique_lock lock(mutex_);
         while (changed_.wait(lock, stop, [&] { return !due_.empty(); }) && !stop.stop_requested()) {
             const std::string file = due_.front();

@@ -125,8 +125,7 @@ void ImageTexture::drop() {
 }
 
 void ImageTexture::fail(const std::string& reason) {
-    decoder_.reset();
-    release();
+    drop();
     broken_ = true;
     platform::fault("Cannot load the image {}: {}", fullPath_, reason);
 }
